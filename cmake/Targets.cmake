@@ -5,11 +5,12 @@
 #   PRIVATE    libraries that only it needs
 #   PRECOMPILE headers to precompile beside the standard ones
 #   OPTIMIZE   optimise in every preset, because the code is too slow without
+#   BUILD_TOOL runs as part of the build: always optimised, never instrumented
 
 include(GoogleTest)
 
 function(pirorun_configure target)
-    cmake_parse_arguments(arg "OPTIMIZE" "EXCLUDE" "FOLDERS;FILES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(arg "OPTIMIZE;BUILD_TOOL" "EXCLUDE" "FOLDERS;FILES;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
     list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
     if(arg_FOLDERS)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_FOLDERS})
@@ -24,6 +25,10 @@ function(pirorun_configure target)
     list(LENGTH sources source_count)
     if(source_count GREATER 3)
         target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/StandardHeaders.h ${arg_PRECOMPILE})
+    endif()
+    if(arg_BUILD_TOOL)
+        target_compile_options(${target} PRIVATE -O2)
+        return()
     endif()
     if(arg_OPTIMIZE)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)
