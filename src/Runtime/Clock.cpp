@@ -34,13 +34,21 @@ DateTime UtcNow() {
     return DateTime::UnixEpoch().AddMilliseconds(std::chrono::floor<std::chrono::milliseconds>(sinceEpoch).count());
 }
 
-DateTime Now() { return ToLocal(UtcNow()); }
+DateTime Now() {
+    return ToLocal(UtcNow());
+}
 
-DateTime ToLocal(DateTime universal) { return universal.AddSaturating(OffsetAt(universal, false)); }
+DateTime ToLocal(DateTime universal) {
+    return universal.AddSaturating(OffsetAt(universal, false));
+}
 
-DateTime ToUniversal(DateTime local) { return local.AddSaturating(-OffsetAt(local, true)); }
+DateTime ToUniversal(DateTime local) {
+    return local.AddSaturating(-OffsetAt(local, true));
+}
 
-void SetSource(std::function<DateTime()> source) { givenSource = std::move(source); }
+void SetSource(std::function<DateTime()> source) {
+    givenSource = std::move(source);
+}
 
 void SetTimeZone(std::string_view name) {
     std::unique_ptr<icu::TimeZone> zone(name.empty()

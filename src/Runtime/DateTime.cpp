@@ -25,7 +25,9 @@ bool IsValidTime(int hour, int minute, int second) {
 }
 
 // How often the first character of the text repeats.
-std::size_t RunLength(std::string_view text) { return std::min(text.find_first_not_of(text.front()), text.size()); }
+std::size_t RunLength(std::string_view text) {
+    return std::min(text.find_first_not_of(text.front()), text.size());
+}
 
 std::optional<int> PartOf(DateTime time, char letter) {
     switch (letter) {
@@ -85,11 +87,17 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
     return DateTime(year, month, day, hour, minute, second);
 }
 
-int DateTime::Year() const { return static_cast<int>(CalendarDate(milliseconds_).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(CalendarDate(milliseconds_).year());
+}
 
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(milliseconds_).month())); }
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(milliseconds_).month()));
+}
 
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CalendarDate(milliseconds_).day())); }
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CalendarDate(milliseconds_).day()));
+}
 
 DayOfWeek DateTime::DayOfWeek() const {
     // The first day of year 1 was a Monday.

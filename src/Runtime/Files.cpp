@@ -72,7 +72,9 @@ void Replace(const fs::path& path, const fs::path& draft, std::string_view conte
 
 }  // namespace
 
-std::string ReadFile(const fs::path& path) { return File(path, O_RDONLY).ReadAll(); }
+std::string ReadFile(const fs::path& path) {
+    return File(path, O_RDONLY).ReadAll();
+}
 
 std::optional<std::string> TryReadFile(const fs::path& path) {
     try {

@@ -42,7 +42,9 @@ struct Decimal {
     }
 };
 
-bool IsDigitPlace(char c) { return c == '0' || c == '#'; }
+bool IsDigitPlace(char c) {
+    return c == '0' || c == '#';
+}
 
 // Fills the picture from the right; its first place takes all the digits that are left.
 std::string WriteWhole(std::string digits, std::string_view picture) {

@@ -25,7 +25,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + (width < 0 ? -1 : 1) * static_cast<std::int64_t>(Next() % std::abs(width)));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) * 0x1p-24f;
+}
 
 // SplitMix64. The standard distributions are not used because their results differ between libraries.
 std::uint64_t Random::Next() {

@@ -65,16 +65,34 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return Join(to, Split(text, from));
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+std::string ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
+std::string ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return ToLower(a) == ToLower(b);
+}
 
-std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
-std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParse<std::int64_t>(text); }
-std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
-int ParseInt(std::string_view text) { return Parse<int>(text); }
-std::int64_t ParseLong(std::string_view text) { return Parse<std::int64_t>(text); }
-float ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<int> TryParseInt(std::string_view text) {
+    return TryParse<int>(text);
+}
+std::optional<std::int64_t> TryParseLong(std::string_view text) {
+    return TryParse<std::int64_t>(text);
+}
+std::optional<float> TryParseFloat(std::string_view text) {
+    return TryParse<float>(text);
+}
+int ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::int64_t ParseLong(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+float ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     const auto units = icu::UnicodeString::fromUTF8(text);
@@ -97,7 +115,9 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return units.toUTF8String(text);
 }
 
-std::string EncodeUtf8(char32_t character) { return EncodeUtf8(std::u32string_view(&character, 1)); }
+std::string EncodeUtf8(char32_t character) {
+    return EncodeUtf8(std::u32string_view(&character, 1));
+}
 
 int CountTextElements(std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
@@ -110,6 +130,8 @@ int CountTextElements(std::string_view text) {
     return count;
 }
 
-bool IsMark(char32_t character) { return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0; }
+bool IsMark(char32_t character) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(character)) & U_GC_M_MASK) != 0;
+}
 
 }  // namespace Runtime

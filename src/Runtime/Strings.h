@@ -30,7 +30,9 @@ std::string Join(std::string_view separator, const Sequence& items) {
 
 std::string Trim(std::string_view text, std::u32string_view characters = U" \t\n\v\f\r\u00A0\u3000");
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // These three know the ASCII letters only.
 std::string ToLower(std::string_view text);

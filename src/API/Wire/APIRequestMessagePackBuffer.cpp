@@ -12,13 +12,19 @@ namespace {
 constexpr std::size_t leastSize = 256;
 
 // Which of the forms of 1, 2, 4 and 8 bytes holds the number.
-int SizeClass(std::uint64_t number) { return (number > 0xff) + (number > 0xffff) + (number > 0xffffffff); }
+int SizeClass(std::uint64_t number) {
+    return (number > 0xff) + (number > 0xffff) + (number > 0xffffffff);
+}
 
 }  // namespace
 
-void APIRequestMessagePackBuffer::WriteMapHeader(int count) { PutCount(Code::FixMap, Code::Map16, count); }
+void APIRequestMessagePackBuffer::WriteMapHeader(int count) {
+    PutCount(Code::FixMap, Code::Map16, count);
+}
 
-void APIRequestMessagePackBuffer::WriteArrayHeader(int count) { PutCount(Code::FixArray, Code::Array16, count); }
+void APIRequestMessagePackBuffer::WriteArrayHeader(int count) {
+    PutCount(Code::FixArray, Code::Array16, count);
+}
 
 void APIRequestMessagePackBuffer::WriteString(std::string_view text) {
     Reserve(3 * (Runtime::ToUtf16(text).size() + 1) + 5);
@@ -36,7 +42,9 @@ void APIRequestMessagePackBuffer::WriteBytes(Runtime::ByteView bytes) {
     Append(bytes);
 }
 
-void APIRequestMessagePackBuffer::WriteBool(bool value) { Put(value ? Code::True : Code::False); }
+void APIRequestMessagePackBuffer::WriteBool(bool value) {
+    Put(value ? Code::True : Code::False);
+}
 
 void APIRequestMessagePackBuffer::WriteLong(std::int64_t value) {
     const auto bits = static_cast<std::uint64_t>(value);
@@ -46,9 +54,13 @@ void APIRequestMessagePackBuffer::WriteLong(std::int64_t value) {
     Put((value < 0 ? Code::Int8 : Code::UInt8) + size, bits, 1 << size);
 }
 
-void APIRequestMessagePackBuffer::WriteFloat(float value) { Put(Code::Float32, std::bit_cast<std::uint32_t>(value), 4); }
+void APIRequestMessagePackBuffer::WriteFloat(float value) {
+    Put(Code::Float32, std::bit_cast<std::uint32_t>(value), 4);
+}
 
-void APIRequestMessagePackBuffer::WriteNull() { Put(Code::Nil); }
+void APIRequestMessagePackBuffer::WriteNull() {
+    Put(Code::Nil);
+}
 
 void APIRequestMessagePackBuffer::Reserve(std::size_t room) {
     const std::size_t need = offset_ + room;

@@ -24,13 +24,21 @@ std::uint64_t SignExtended(std::uint64_t number, int width) {
 
 }  // namespace
 
-bool Reader::IsNull() const { return CodeAt(offset_) == Code::Nil; }
+bool Reader::IsNull() const {
+    return CodeAt(offset_) == Code::Nil;
+}
 
-void Reader::SkipNull() { Take(Kind::Nil); }
+void Reader::SkipNull() {
+    Take(Kind::Nil);
+}
 
-int Reader::ReadMapHeader() { return static_cast<int>(Take(Kind::Map).number); }
+int Reader::ReadMapHeader() {
+    return static_cast<int>(Take(Kind::Map).number);
+}
 
-int Reader::ReadArrayHeader() { return static_cast<int>(Take(Kind::Array).number); }
+int Reader::ReadArrayHeader() {
+    return static_cast<int>(Take(Kind::Array).number);
+}
 
 std::optional<std::string> Reader::ReadString() {
     if (!IsNull()) return std::string(Runtime::AsText(Take(Kind::String).payload));
@@ -47,10 +55,13 @@ std::optional<Runtime::Bytes> Reader::ReadBytes() {
     return Runtime::Bytes(payload.begin(), payload.end());
 }
 
-bool Reader::ReadBool() { return Take(Kind::Bool).number != 0; }
+bool Reader::ReadBool() {
+    return Take(Kind::Bool).number != 0;
+}
 
 int Reader::ReadInt() {
-    if (const std::uint8_t code = CodeAt(offset_); code == Code::UInt64 || code == Code::Int64) ThrowInvalidCode(offset_);
+    if (const std::uint8_t code = CodeAt(offset_); code == Code::UInt64 || code == Code::Int64)
+        ThrowInvalidCode(offset_);
     const Token token = Peek(Kind::Integer);
     const auto value = static_cast<std::int64_t>(token.number);
     if (!std::in_range<int>(value)) throw OverflowError(Runtime::Format("{0} does not fit in 32 bits.", value));
@@ -58,7 +69,9 @@ int Reader::ReadInt() {
     return static_cast<int>(value);
 }
 
-std::int64_t Reader::ReadLong() { return static_cast<std::int64_t>(Take(Kind::Integer).number); }
+std::int64_t Reader::ReadLong() {
+    return static_cast<std::int64_t>(Take(Kind::Integer).number);
+}
 
 float Reader::ReadFloat() {
     switch (CodeAt(offset_)) {

@@ -37,8 +37,12 @@ Bytes Transform(Direction direction, ByteView key, ByteView iv, ByteView input) 
 
 }  // namespace
 
-Bytes Encode(ByteView key, ByteView iv, ByteView input) { return Transform(Encrypt, key, iv, input); }
+Bytes Encode(ByteView key, ByteView iv, ByteView input) {
+    return Transform(Encrypt, key, iv, input);
+}
 
-Bytes Decode(ByteView key, ByteView iv, ByteView input) { return Transform(Decrypt, key, iv, input); }
+Bytes Decode(ByteView key, ByteView iv, ByteView input) {
+    return Transform(Decrypt, key, iv, input);
+}
 
 }  // namespace Corvane::Cryptography::AES

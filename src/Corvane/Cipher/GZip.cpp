@@ -37,7 +37,8 @@ Bytes Drain(z_stream& stream, ByteView input, int (*step)(z_stream*, int), int f
 
 Bytes Encode(ByteView input) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::bad_alloc();
     }
     const StreamEnd end(&stream, deflateEnd);
