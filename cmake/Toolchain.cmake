@@ -23,3 +23,6 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
                     "SHELL:-Xclang -fno-pch-timestamp" -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-fuse-ld=mold -pthread)
+
+# libstdc++ 12 implements std::stable_sort with a function that it marks as deprecated itself.
+add_compile_options(-Wno-deprecated-declarations)
