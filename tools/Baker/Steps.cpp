@@ -2,12 +2,14 @@
 
 #include "Baker/Art/SheetStep.h"
 #include "Baker/CopyStep.h"
+#include "Baker/Sound/SoundStep.h"
 
 namespace Baker {
 
 // Jobs start in this order, so steps with long jobs come first.
 std::vector<Step> AllSteps() {
     return {
+        SoundStep(),
         SheetStep(),
         CopyStep(),
     };
