@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Engine/Core/World.h"
+#include "Engine/Input/InputQueue.h"
+#include "Engine/Input/PointerDispatcher.h"
 #include "Runtime/Wait.h"
 
 namespace Engine {
@@ -26,6 +28,8 @@ const Stream<>& Frame::On(Stage stage) {
 void Frame::Step() {
     Time::Advance();
     Run(Stage::Devices);
+    InputQueue::BeginFrame();
+    Guarded(PointerDispatcher::Run);
     Run(Stage::Input);
     if (Time::Delta() > 0) {
         Run(Stage::Physics);

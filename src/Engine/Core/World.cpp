@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Input/InputQueue.h"
 #include "Engine/Layout/LayoutBuilder.h"
 
 namespace Engine {
@@ -39,6 +40,7 @@ Ref<Object> Demand(Ref<Object> object, std::string_view what) {
 World::World() {
     if (current) throw InvalidOperationError("There is a world already.");
     current = this;
+    InputQueue::Reset();
     root_->activeInHierarchy_ = true;
     persistent_ = Object::Create("Persistent", Root());
     activeScene_ = Object::Create("", Root());
