@@ -23,7 +23,7 @@ std::string FormatInteger(std::int64_t value, std::string_view pattern);
 std::string FormatReal(double value, int precision, std::string_view pattern);
 }  // namespace Detail
 
-// One value as text: ToString(1234, "N0") is "1,234". Fields and properties print what their Value() gives.
+// One value as text: ToString(1234, "N0") is "1,234". Fields and properties print what their Get() gives.
 template <class T>
 std::string ToString(const T& value, std::string_view pattern = {}) {
     if constexpr (std::same_as<T, bool>) {
@@ -39,8 +39,8 @@ std::string ToString(const T& value, std::string_view pattern = {}) {
             if (pattern.empty()) return NameOf(value);
         }
         return Detail::FormatInteger(static_cast<std::int64_t>(value), pattern);
-    } else if constexpr (requires { value.Value(); }) {
-        return Runtime::ToString(value.Value(), pattern);
+    } else if constexpr (requires { value.Get(); }) {
+        return Runtime::ToString(value.Get(), pattern);
     } else if constexpr (std::convertible_to<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (requires { value.has_value(); }) {

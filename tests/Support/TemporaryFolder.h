@@ -8,6 +8,8 @@
 
 #include "Runtime/Files.h"
 
+namespace Testing {
+
 class TemporaryFolder {
 public:
     TemporaryFolder() {
@@ -28,3 +30,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace Testing
