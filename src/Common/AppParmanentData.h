@@ -34,13 +34,19 @@ inline Saved<bool> attentionMissionAlert{"ZdKeyAttentionMissionAlert"};
 
 inline SavedFilter filterCosplay{"ZdFilterCosplay"};
 inline SavedFilter filterOtomo{"ZdFilterOtomo"};
-inline bool isFilterCosplay() { return filterCosplay.IsNarrowing(); }
-inline bool isFilterOtomo() { return filterOtomo.IsNarrowing(); }
+inline bool isFilterCosplay() {
+    return filterCosplay.IsNarrowing();
+}
+inline bool isFilterOtomo() {
+    return filterOtomo.IsNarrowing();
+}
 
 inline Saved<int> debugEnv{"ZdDebugEnv"};
 
 // Leaves the values below as they are.
-inline void DeleteAll() { DeleteAllSaved(); }
+inline void DeleteAll() {
+    DeleteAllSaved();
+}
 
 // ---- The session
 

@@ -13,6 +13,8 @@ Runtime::Stream<int> CreateCountdownTimer(int lastSeconds) {
     });
 }
 
-Runtime::Stream<int> CreateCountdownTimer(Runtime::DateTime time) { return CreateCountdownTimer(Util::LastSeconds(time)); }
+Runtime::Stream<int> CreateCountdownTimer(Runtime::DateTime time) {
+    return CreateCountdownTimer(Util::LastSeconds(time));
+}
 
 }  // namespace Zd::Common::CountdownTimer

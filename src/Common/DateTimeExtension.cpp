@@ -16,9 +16,13 @@ DateTime Shown(DateTime time, bool isMinus1Second) {
 
 }  // namespace
 
-std::string FormatPtHistory(DateTime time) { return time.ToString("yyyy/M/d H:mm:ss"); }
+std::string FormatPtHistory(DateTime time) {
+    return time.ToString("yyyy/M/d H:mm:ss");
+}
 
-std::string FormatPtPeriod(DateTime time, bool isMinus1Second) { return Shown(time, isMinus1Second).ToString("M/d H:mm"); }
+std::string FormatPtPeriod(DateTime time, bool isMinus1Second) {
+    return Shown(time, isMinus1Second).ToString("M/d H:mm");
+}
 
 std::string FormatPtPeriodAndWeek(DateTime time, bool isMinus1Second) {
     const DateTime shown = Shown(time, isMinus1Second);
@@ -36,7 +40,9 @@ std::string LimitByDayNow(int seconds) {
     return Format("{0}日", seconds / day);
 }
 
-std::string LimitByDayNow(DateTime time) { return LimitByDayNow(Common::Util::LastSeconds(time)); }
+std::string LimitByDayNow(DateTime time) {
+    return LimitByDayNow(Common::Util::LastSeconds(time));
+}
 
 std::string LastLoginedDateTimeStr(DateTime time) {
     const int seconds = std::abs(Common::Util::LastSeconds(time));
@@ -47,6 +53,8 @@ std::string LastLoginedDateTimeStr(DateTime time) {
     return "7日以上";
 }
 
-bool IsPublishNow(DateTime time) { return time > Common::Util::DateTimeNow(); }
+bool IsPublishNow(DateTime time) {
+    return time > Common::Util::DateTimeNow();
+}
 
 }  // namespace Zd::DateTimeExtension

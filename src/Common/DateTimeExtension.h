@@ -20,21 +20,35 @@ std::string WeekJp(DateTime time);
 // The time left: "0:01未満", "3:07" or "2日".
 std::string LimitByDayNow(int seconds);
 std::string LimitByDayNow(DateTime time);
-inline std::string LimitByDay(DateTime time, int limitDay) { return LimitByDayNow(time.AddDays(limitDay)); }
+inline std::string LimitByDay(DateTime time, int limitDay) {
+    return LimitByDayNow(time.AddDays(limitDay));
+}
 
 // The time since: "5分前", "3時間前", "6日前" or "7日以上".
 std::string LastLoginedDateTimeStr(DateTime time);
 
 // Weeks run from Monday to Sunday. Both keep the time of day.
-inline DateTime NextSunday(DateTime time) { return time.AddDays((7 - static_cast<int>(time.DayOfWeek())) % 7); }
-inline DateTime LastMonday(DateTime time) { return time.AddDays(-((static_cast<int>(time.DayOfWeek()) + 6) % 7)); }
+inline DateTime NextSunday(DateTime time) {
+    return time.AddDays((7 - static_cast<int>(time.DayOfWeek())) % 7);
+}
+inline DateTime LastMonday(DateTime time) {
+    return time.AddDays(-((static_cast<int>(time.DayOfWeek()) + 6) % 7));
+}
 
-inline int DaysInMonth(DateTime time) { return DateTime::DaysInMonth(time.Year(), time.Month()); }
+inline int DaysInMonth(DateTime time) {
+    return DateTime::DaysInMonth(time.Year(), time.Month());
+}
 // Both at midnight.
-inline DateTime BeginOfMonth(DateTime time) { return {time.Year(), time.Month(), 1}; }
-inline DateTime EndOfMonth(DateTime time) { return {time.Year(), time.Month(), DaysInMonth(time)}; }
+inline DateTime BeginOfMonth(DateTime time) {
+    return {time.Year(), time.Month(), 1};
+}
+inline DateTime EndOfMonth(DateTime time) {
+    return {time.Year(), time.Month(), DaysInMonth(time)};
+}
 
-inline DateTime StripTime(DateTime time) { return time.Date(); }
+inline DateTime StripTime(DateTime time) {
+    return time.Date();
+}
 inline DateTime StripDate(DateTime time, DateTime base = {}) {
     return {base.Year(), base.Month(), base.Day(), time.Hour(), time.Minute(), time.Second()};
 }

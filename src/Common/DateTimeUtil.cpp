@@ -12,7 +12,9 @@ using Runtime::TimeSpan;
 constexpr TimeSpan japanOffset = TimeSpan::FromMilliseconds(9 * TimeSpan::hour);
 
 // Universal time first, so that the local offset is the one in force at that very moment.
-DateTime FromJapanTime(DateTime time) { return Runtime::Clock::ToLocal(time.AddSaturating(-japanOffset)); }
+DateTime FromJapanTime(DateTime time) {
+    return Runtime::Clock::ToLocal(time.AddSaturating(-japanOffset));
+}
 
 }  // namespace
 
@@ -36,6 +38,8 @@ DateTime String2DateTime(std::string_view text) {
     throw Runtime::InvalidOperationError("日付のフォーマットが不明です。 " + std::string(text));
 }
 
-DateTime JapanDate(DateTime local) { return Runtime::Clock::ToUniversal(local).AddSaturating(japanOffset).Date(); }
+DateTime JapanDate(DateTime local) {
+    return Runtime::Clock::ToUniversal(local).AddSaturating(japanOffset).Date();
+}
 
 }  // namespace Zd::DateTimeUtil

@@ -14,7 +14,9 @@ std::string ToStringComma(const Number& value) {
 }
 
 // With no-break spaces for blanks, so that a line never breaks at one.
-inline std::string ReplaceHalfSpace(std::string_view text) { return Runtime::Replace(text, " ", "\u00A0"); }
+inline std::string ReplaceHalfSpace(std::string_view text) {
+    return Runtime::Replace(text, " ", "\u00A0");
+}
 
 // Removes the first element and returns it; an empty list throws.
 template <class List>

@@ -9,7 +9,9 @@
 namespace Zd::Common {
 namespace {
 
-Platform::Preferences& Store() { return Runtime::Provided<Platform::Preferences>(); }
+Platform::Preferences& Store() {
+    return Runtime::Provided<Platform::Preferences>();
+}
 
 void Save() {
     Runtime::Guarded([] { Store().Save(); });
@@ -55,7 +57,8 @@ template class Saved<std::string>;
 SavedFilter::SavedFilter(const std::string& key)
     : initialized(key),
       rareAll(key + "RareAll"),
-      rare{Saved<bool>(key + "Rare1"), Saved<bool>(key + "Rare2"), Saved<bool>(key + "Rare3"), Saved<bool>(key + "Rare4")},
+      rare{Saved<bool>(key + "Rare1"), Saved<bool>(key + "Rare2"), Saved<bool>(key + "Rare3"),
+           Saved<bool>(key + "Rare4")},
       have(key + "Have"),
       levelup(key + "Levelup"),
       desc(key + "Desc") {}

@@ -22,7 +22,9 @@ using Runtime::TimeSpan;
 constexpr std::u32string_view WhiteSpaceDelimiters =
     U"\t\n\v\f\r \u00A0\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u200B\u3000\uFEFF";
 
-float RealSeconds() { return static_cast<float>(Runtime::Time::Real()); }
+float RealSeconds() {
+    return static_cast<float>(Runtime::Time::Real());
+}
 
 bool IsRejected(char32_t c) {
     const bool needsSurrogates = c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF);
@@ -48,7 +50,9 @@ DateTime DateTimeNow() {
     return AppParmanentData::serverDatetime.AddSaturating(TimeSpan::FromSeconds(elapsed));
 }
 
-bool IsToday(DateTime time) { return DateTimeUtil::JapanDate(time) == DateTimeUtil::JapanDate(DateTimeNow()); }
+bool IsToday(DateTime time) {
+    return DateTimeUtil::JapanDate(time) == DateTimeUtil::JapanDate(DateTimeNow());
+}
 
 std::int64_t DateTimeToUnixTime(DateTime time) {
     return (Runtime::Clock::ToUniversal(time) - DateTime::UnixEpoch()).TotalMilliseconds() / TimeSpan::second;
@@ -60,7 +64,9 @@ int LastSeconds(std::int64_t unixTime) {
     return static_cast<int>(std::clamp(unixTime, now - most, now + most) - now);
 }
 
-char32_t ValidateInput(std::string_view, int, char32_t addedChar) { return IsRejected(addedChar) ? 0 : addedChar; }
+char32_t ValidateInput(std::string_view, int, char32_t addedChar) {
+    return IsRejected(addedChar) ? 0 : addedChar;
+}
 
 std::string InputStringValidate(std::string_view text) {
     return Without(Runtime::Trim(Without(text, IsRejected), WhiteSpaceDelimiters),

@@ -4,6 +4,8 @@
 
 namespace Zd::Config {
 
-std::string API::URL() { return Common::URL::url() + "/"; }
+std::string API::URL() {
+    return Common::URL::url() + "/";
+}
 
 }  // namespace Zd::Config

@@ -14,14 +14,16 @@ std::map<std::string, std::string> ReadTexts(const std::filesystem::path& file) 
     if (!object.is_object()) throw Runtime::FileError(file.string() + " is not a JSON object.");
     std::map<std::string, std::string> texts;
     for (const auto& [name, value] : object.items()) {
-        if (!value.is_string() && !value.is_number_integer()) throw SettingError(name, "must be a text or a whole number");
+        if (!value.is_string() && !value.is_number_integer())
+            throw SettingError(name, "must be a text or a whole number");
         texts[name] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     return texts;
 }
 
 std::string CheckedUrl(const std::string& name, std::string url) {
-    if (!Platform::IsAllowedUrl(url)) throw SettingError(name, "must be an https address, or an http one on this machine");
+    if (!Platform::IsAllowedUrl(url))
+        throw SettingError(name, "must be an https address, or an http one on this machine");
     return url;
 }
 
@@ -53,7 +55,9 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
-std::filesystem::path Settings::DefaultFile() { return Runtime::ProgramRoot() / "config" / "settings.json"; }
+std::filesystem::path Settings::DefaultFile() {
+    return Runtime::ProgramRoot() / "config" / "settings.json";
+}
 
 void Settings::SetServerUrl(std::string url) {
     if (url.ends_with('/')) url.pop_back();

@@ -41,6 +41,8 @@ struct Writer {
 
 }  // namespace
 
-std::string Encode(const Value& value) { return std::visit(Writer(), value); }
+std::string Encode(const Value& value) {
+    return std::visit(Writer(), value);
+}
 
 }  // namespace Corvane::Conversion::Json

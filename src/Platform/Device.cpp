@@ -11,7 +11,9 @@
 namespace Platform {
 namespace {
 
-std::string SystemFile(const char* path) { return Runtime::Trim(Runtime::TryReadFile(path).value_or("")); }
+std::string SystemFile(const char* path) {
+    return Runtime::Trim(Runtime::TryReadFile(path).value_or(""));
+}
 
 // The value of the first line that reads "key : value".
 std::string ValueOf(const std::string& lines, std::string_view key) {

@@ -101,7 +101,8 @@ TEST(Util, EscapesTheSupportFormsQuery) {
     device->model = "A b*+&";
     AppParmanentData::playerId = 12;
     EXPECT_EQ(Util::QAndAParamStr(),
-              "player_id=12&app_version=Ver%201.6.0&os=&platform=android&model=A%20b%2A%2B%26&info=%7B%22player_id%22%3A12%7D");
+              "player_id=12&app_version=Ver%201.6.0&os=&platform=android&model=A%20b%2A%2B%26&info=%7B%22player_id%22%"
+              "3A12%7D");
 }
 
 }  // namespace

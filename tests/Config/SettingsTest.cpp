@@ -12,8 +12,12 @@ namespace {
 TEST(Settings, ABadSettingIsNamed) {
     const Testing::TemporaryFolder folder;
     const std::pair<std::string, nlohmann::json> cases[] = {
-        {"server_url", "http://game.example"}, {"server_url", nullptr}, {"support_form_url", "file:///etc/passwd"},
-        {"cipher_table", "5c1e"},              {"cipher_level", 256},   {"cipher_table", std::string(32, 'g')},
+        {"server_url", "http://game.example"},
+        {"server_url", nullptr},
+        {"support_form_url", "file:///etc/passwd"},
+        {"cipher_table", "5c1e"},
+        {"cipher_level", 256},
+        {"cipher_table", std::string(32, 'g')},
         {"cipher_level", true},
     };
     for (const auto& [name, value] : cases) {

@@ -83,7 +83,8 @@ private:
     }
 
     void AttachBody() {
-        headers_.reset(curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:"));
+        headers_.reset(
+            curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:"));
         Set(CURLOPT_HTTPHEADER, headers_.get());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         Set(CURLOPT_POSTFIELDS, request_.body.data());
@@ -136,7 +137,9 @@ CurlHttp::CurlHttp() {
     pool_ = std::make_shared<Pool>();
 }
 
-bool CurlHttp::IsBusy() const { return pool_->IsBusy(); }
+bool CurlHttp::IsBusy() const {
+    return pool_->IsBusy();
+}
 
 bool CurlHttp::WaitUntilIdle(int milliseconds) {
     using namespace std::chrono;
