@@ -1,0 +1,80 @@
+#pragma once
+
+// A table of one row type, with the searches that all tables share.
+
+#include <array>
+
+#include "API/Table/Table.h"
+
+namespace Zd::API {
+
+// A table's list. The next answer replaces it, so copy it before a wait.
+template <class T>
+class Entities {
+    Runtime::Property<Rows<T>> list_;
+
+    template <class>
+    friend class Holder;
+
+public:
+    const Rows<T>& entities = list_.Get();
+
+    // The list now and after each answer that carries the table.
+    Runtime::Stream<Rows<T>> RP() const { return list_.AsStream(); }
+};
+
+template <class T>
+class Holder : public Table {
+public:
+    Holder() : Table(std::is_base_of_v<PlayerRow<T>, T> ? Section::Users : Section::Masters, T::table) {}
+
+    Entities<T> all;
+
+    // Takes the key columns in their declared order. With no such row a master table throws, and a player table
+    // yields an empty row.
+    template <class... Values>
+    Row<T> GetByPrimary(const Values&... key) const {
+        return Row<T>(std::static_pointer_cast<T>(FindByKey(std::array{ToKeyValue(key)...})));
+    }
+
+    template <class... Values>
+    bool Contains(const Values&... key) const {
+        return ContainsKey(std::array{ToKeyValue(key)...});
+    }
+
+    // The first row that passes a test of `const T&`, or an empty row.
+    template <class Test>
+    Row<T> First(Test passes) const {
+        for (const Row<T>& row : all.entities) {
+            if (std::invoke(passes, *row)) return row;
+        }
+        return {};
+    }
+
+    template <class Test>
+    Rows<T> Where(Test passes) const {
+        Rows<T> found;
+        for (const Row<T>& row : all.entities) {
+            if (std::invoke(passes, *row)) found.push_back(row);
+        }
+        return found;
+    }
+
+    std::shared_ptr<Entity> MakeRow() const override { return std::make_shared<T>(); }
+
+protected:
+    // For what a table derives from its rows. Runs after each load and emptying, before subscribers hear of it.
+    virtual void OnLoaded(const Rows<T>& /*rows*/) {}
+
+private:
+    void Publish(const AnyRows& rows) override {
+        Rows<T> typed;
+        for (const auto& row : rows) typed.emplace_back(std::static_pointer_cast<T>(row));
+        OnLoaded(typed);
+        all.list_.SetAndNotify(std::move(typed));
+    }
+
+    void EndSubscriptions() override { all.list_.Dispose(); }
+};
+
+}  // namespace Zd::API
