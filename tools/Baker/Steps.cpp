@@ -2,6 +2,7 @@
 
 #include "Baker/Art/SheetStep.h"
 #include "Baker/CopyStep.h"
+#include "Baker/Rigs/RigStep.h"
 #include "Baker/Sound/SoundStep.h"
 
 namespace Baker {
@@ -10,6 +11,7 @@ namespace Baker {
 std::vector<Step> AllSteps() {
     return {
         SoundStep(),
+        RigStep(),
         SheetStep(),
         CopyStep(),
     };

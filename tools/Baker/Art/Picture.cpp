@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Baker {
@@ -44,6 +45,25 @@ Picture Picture::FromPng(const std::string& png) {
     };
     std::string_view rest = png;
     return Picture(cairo_image_surface_create_from_png_stream(read, &rest));
+}
+
+std::span<const Picture::Pixel> Picture::Pixels() const {
+    return {reinterpret_cast<const Pixel*>(cairo_image_surface_get_data(Surface())),
+            static_cast<size_t>(Width() * Height())};
+}
+
+Box Picture::InkBounds() const {
+    const std::span<const Pixel> pixels = Pixels();
+    const int width = Width();
+    int left = width, top = Height(), right = 0, bottom = 0;
+    for (int i = 0; i < std::ssize(pixels); ++i) {
+        if (pixels[i] == 0) continue;
+        left = std::min(left, i % width);
+        right = std::max(right, i % width + 1);
+        top = std::min(top, i / width);
+        bottom = i / width + 1;
+    }
+    return right == 0 ? Box() : Box(left, top, right - left, bottom - top);
 }
 
 std::string Picture::ToPng() const {

@@ -3,13 +3,23 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Baker {
 
+struct Box {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
 class Picture {
 public:
+    using Pixel = uint32_t;  // premultiplied ARGB
     using Pen = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
     // A transparent picture.
@@ -21,6 +31,10 @@ public:
     int Height() const { return cairo_image_surface_get_height(Surface()); }
     cairo_surface_t* Surface() const { return surface_.get(); }
     Pen NewPen() { return {cairo_create(Surface()), cairo_destroy}; }
+
+    std::span<const Pixel> Pixels() const;
+    // The smallest box round everything that is not transparent.
+    Box InkBounds() const;
 
     std::string ToPng() const;
 

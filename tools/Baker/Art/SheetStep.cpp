@@ -6,6 +6,7 @@
 #include "Baker/Art/Sheet.h"
 #include "Baker/Core/BakeError.h"
 #include "Baker/Core/Xml.h"
+#include "Baker/Rigs/Cast.h"
 
 namespace Baker {
 
@@ -35,7 +36,7 @@ SpriteInfo InfoOf(pugi::xml_node symbol) {
 class Planner {
 public:
     explicit Planner(const Sources& sources)
-        : sources_(sources), style_(sources.Read(stylePath)), shared_(sources, sharedPath) {}
+        : sources_(sources), style_(sources.Read(stylePath)), shared_(sources, sharedPath), cast_(sources) {}
 
     void AddSheet(const std::string& path, std::vector<Job>& jobs) {
         const Sheet sheet(sources_, path);
@@ -65,11 +66,14 @@ private:
         return source.substr(start, source.rfind('/', source.find('#')) + 1 - start);
     }
 
-    pugi::xml_node FindCommon(const std::string& id) { return shared_.Find(id); }
+    pugi::xml_node FindCommon(const std::string& id) {
+        return id.starts_with("rig:") ? cast_.Find(id) : shared_.Find(id);
+    }
 
     const Sources& sources_;
     std::string style_;
     Sheet shared_;
+    Cast cast_;
 };
 
 std::vector<Job> Plan(const Sources& sources) {
