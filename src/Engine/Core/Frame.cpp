@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Engine/Widgets/LayoutPass.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Input/PointerDispatcher.h"
@@ -44,6 +45,7 @@ void Frame::Step() {
     Scheduler::Run(Phase::FrameEnd);
     World::RunDestruction();
     Scheduler::UnwindStopped();
+    Guarded(LayoutPass::Run);
     Run(Stage::Layout);
 }
 

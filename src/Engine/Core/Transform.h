@@ -65,6 +65,10 @@ public:
 
     // For each axis, whether the layout pass sets the size to what the object's content asks for.
     glm::bvec2 autoSize{false, false};
+    // The room that the layout pass leaves round it: left, top, right, bottom.
+    Vector4 margin{0};
+    // Its size when the layout pass last left it.
+    Vector2 settledSize{0};
 
 private:
     friend class Object;

@@ -61,6 +61,7 @@ void ReadRectangle(const LayoutNode& node, Transform& transform) {
         const float along = fills ? pivot[axis] : anchor[axis];
         position[axis] += before[axis] * (1 - along) - after[axis] * along;
     }
+    transform.margin = margin;
     transform.SetAnchors(anchorMin, anchorMax);
     transform.SetPivot(pivot);
     transform.SetSizeDelta(sizeDelta);
