@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "Engine/Widgets/LayoutPass.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Input/PointerDispatcher.h"
+#include "Engine/Widgets/LayoutPass.h"
 #include "Runtime/Wait.h"
 
 namespace Engine {

@@ -2,26 +2,71 @@
 
 #include <ranges>
 
-#include "Engine/Core/World.h"
+#include "Engine/Graphics/Canvas.h"
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Clip.h"
+#include "Engine/Graphics/Graphic.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputShield.h"
 
 namespace Engine {
 namespace {
 
-Object* Topmost(Object& object, Vector2 point) {
-    if (!object.IsActiveSelf()) return nullptr;
-    for (const auto& child : object.Children() | std::views::reverse) {
-        if (Object* hit = Topmost(*child, point)) return hit;
+template <class T>
+const T* Enabled(const Object& object) {
+    const T* component = object.FindComponent<T>().Get();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+// The box is asked too, because a rectangle scaled to nothing has no coordinates of its own.
+bool Covers(const Transform& transform, Vector2 world) {
+    return WorldRect(transform).Contains(world) && transform.LocalRect().Contains(transform.ToLocal({world, 0}));
+}
+
+bool StopsPointer(const Object& object) {
+    const auto* graphic = Enabled<Graphic>(object);
+    if (graphic && graphic->raycastTarget) return true;
+    return std::ranges::any_of(object.Components(), [](const auto& component) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        return handler && handler->IsEnabled() && handler->HasHitArea();
+    });
+}
+
+// Whether the clips, groups and shield above the object let the pointer reach it.
+bool IsExposed(Object& object, Vector2 world) {
+    Ref<InputShield> shield = InputShield::Top();
+    for (Ref<Object> above = &object; above; above = above->Parent()) {
+        if (Enabled<Clip>(*above) && !WorldRect(above->transform).Contains(world)) return false;
+        if (const auto* group = Enabled<CanvasGroup>(*above); group && !group->blocksRaycasts) return false;
+        if (shield && shield->GetObject() == above) shield = nullptr;
     }
-    const bool inside = object.transform.LocalRect().Contains(object.transform.ToLocal({point, 0}));
-    return inside && object.FindComponent<PointerHandler>() ? &object : nullptr;
+    return !shield;
+}
+
+Object* Topmost(Object& object, Vector2 world) {
+    for (const auto& child : object.Children() | std::views::reverse) {
+        if (!child->IsActiveSelf() || Enabled<Canvas>(*child)) continue;
+        if (Object* hit = Topmost(*child, world)) return hit;
+    }
+    return Covers(object.transform, world) && StopsPointer(object) && IsExposed(object, world) ? &object : nullptr;
 }
 
 }  // namespace
 
 Ref<Object> HitTest::At(Vector2 point) {
-    const auto shield = InputShield::Top();
-    return Topmost(*(shield ? shield->GetObject() : World::Root()), point);
+    for (const Canvas* canvas : Canvas::Visible() | std::views::reverse) {
+        if (Object* hit = Topmost(*canvas->GetObject(), Screen::ToCanvas(point))) return hit;
+    }
+    return {};
+}
+
+Vector2 HitTest::ToLocal(const Object& object, Vector2 point) {
+    return object.transform.ToLocal({Screen::ToCanvas(point), 0});
+}
+
+Rect HitTest::WindowRect(const Object& object) {
+    const Rect world = WorldRect(object.transform);
+    return {Screen::FromCanvas(world.min), Screen::FromCanvas(world.max)};
 }
 
 Ref<PointerHandler> HitTest::PressHandler(const Ref<Object>& hit) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Base of the components that the pointer reaches. Its object's rectangle can be hit whether or not anything is drawn
-// there. Each gesture goes to the nearest enabled handler, from the object that was hit upwards, that takes it.
+// Base of the components that the pointer reaches. Each gesture goes to the nearest enabled handler, from the object
+// that was hit upwards, that takes it.
 
 #include "Engine/Core/Component.h"
 
@@ -17,6 +17,9 @@ struct PointerEvent {
 
 class PointerHandler : public Component {
 public:
+    // Whether its object's rectangle can be hit even if nothing is drawn there.
+    virtual bool HasHitArea() const { return true; }
+
     virtual bool TakesPress() const { return false; }
     virtual void OnPress(const PointerEvent& /*event*/) {}
     // Also when a drag takes the press away.

@@ -1,5 +1,7 @@
 #include "Engine/Widgets/Control.h"
 
+#include "Engine/Graphics/CanvasGroup.h"
+#include "Engine/Graphics/Graphic.h"
 #include "Engine/Layout/LayoutNode.h"
 
 namespace Engine {
@@ -15,7 +17,12 @@ void Control::SetInteractable(bool interactable) {
 }
 
 bool Control::IsUsable() const {
-    return interactable_ && IsActiveAndEnabled();
+    if (!interactable_ || !IsActiveAndEnabled()) return false;
+    for (Ref<Object> above = GetObject(); above; above = above->Parent()) {
+        const auto group = above->FindComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->interactable) return false;
+    }
+    return true;
 }
 
 void Control::SetDisabledColor(Color color) {
@@ -36,6 +43,12 @@ void Control::OnClick(const PointerEvent& event) {
     if (pressTaken_ && IsUsable()) Tapped(event);
 }
 
-void Control::RefreshTint() const {}
+void Control::RefreshTint() const {
+    if (const auto graphic = TargetGraphic()) graphic->tint = interactable_ ? Color() : disabledColor_;
+}
+
+Ref<Graphic> Control::TargetGraphic() const {
+    return GetObject()->FindComponentInChildren<Graphic>();
+}
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Graphic;
+
 class Control : public PointerHandler {
 public:
     bool IsInteractable() const { return interactable_; }
@@ -14,7 +16,8 @@ public:
     // Whether a press would act now: it is active, enabled and interactable, and so are the canvas groups round it.
     bool IsUsable() const;
 
-    // Multiplies the graphic on its object while it is not interactable.
+    // The graphic on its object, or else the first under it; it is multiplied by the colour while not interactable.
+    Ref<Graphic> TargetGraphic() const;
     void SetDisabledColor(Color color);
 
     // Only for presses that begin while it is usable. Every press is followed by a release.

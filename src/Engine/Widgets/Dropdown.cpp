@@ -1,5 +1,6 @@
 #include "Engine/Widgets/Dropdown.h"
 
+#include "Engine/Core/World.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Graphics/Text.h"
 #include "Engine/Input/HitTest.h"
@@ -15,10 +16,10 @@ namespace {
 
 constexpr float listGap = 8;
 
-// A sheet over the whole canvas, out of reach of the clips round the drop-down.
-Ref<Object> MakePopup(const Object& owner) {
-    Ref<Object> popup = Object::Create("DropdownPopup", owner.FindComponentInParent<Canvas>()->GetObject());
-    popup->transform.SetAnchors(Vector2(0), Vector2(1));
+// A canvas over all others, out of reach of the clips round the drop-down.
+Ref<Object> MakePopup() {
+    Ref<Object> popup = Object::Create("DropdownPopup", World::Persistent());
+    popup->AddComponent<Canvas>()->SetSortOrder(std::numeric_limits<int>::max());
     return popup;
 }
 
@@ -62,7 +63,7 @@ void Dropdown::AddOptions(const std::vector<std::string>& options) {
 
 void Dropdown::Open() {
     if (IsOpen() || options_.empty()) return;
-    popup_ = MakePopup(*GetObject());
+    popup_ = MakePopup();
     whileOpen_.Add(popup_->AddComponent<Button>()->onClick.Subscribe([this] { Close(); }));
     whileOpen_.Add(popup_->AddComponent<InputShield>()->onBack.Subscribe([this] { Close(); }));
 

@@ -36,6 +36,9 @@ void InputField::Awake() {
     Control::Awake();
     label_ = GetObject()->Child("inputText")->GetComponent<Text>();
     label_->GetTransform().autoSize.x = true;
+    label_->SetAlignment({0, 0.5F});
+    label_->SetWrap(false);
+    label_->typed = true;
     caret_ = GetObject()->Find("caret");
     placeholder_ = GetObject()->Find("placeholder");
     Show();
@@ -62,6 +65,13 @@ void InputField::Blur() {
     InputQueue::SetTextFocus(std::nullopt);
     Apply({TextEdit::Kind::Insert, composition_});
     onEndEdit.OnNext(text);
+}
+
+void InputField::Tapped(const PointerEvent& event) {
+    if (!IsFocused()) return Focus();
+    if (!composition_.empty()) return;
+    editor_.PutCaret(label_->CaretAt(HitTest::ToLocal(*label_->GetObject(), event.position)));
+    Show();
 }
 
 void InputField::ReadInput() {
@@ -92,21 +102,16 @@ void InputField::Show() {
     if (!label_) return;
     const std::string before = editor_.BeforeCaret() + composition_;
     const std::string line = before + editor_.AfterCaret();
-    const float caretX = IsFocused() ? WidthOf(before) : 0;
+    label_->SetText(line);
+    const float caretX = label_->CaretRect(before.size()).min.x - label_->GetTransform().LocalRect().min.x;
     const float room = label_->GetObject()->Parent()->transform.Size().x - caretRoom;
     const float slide = IsFocused() ? std::min(0.0F, room - caretX) : 0;
 
-    label_->SetText(line);
     PutAt(label_->GetTransform(), slide);
     if (placeholder_) placeholder_->SetActive(line.empty());
     if (!caret_) return;
     PutAt(caret_->transform, slide + caretX);
     caret_->SetActive(IsFocused());
-}
-
-float InputField::WidthOf(const std::string& line) const {
-    label_->SetText(line);
-    return label_->PreferredWidth();
 }
 
 }  // namespace Engine

@@ -34,13 +34,12 @@ protected:
     void Configure(const LayoutNode& node) override;
     void Awake() override;
     void OnDisable() override { Blur(); }
-    void Tapped(const PointerEvent& /*event*/) override { Focus(); }
+    void Tapped(const PointerEvent& event) override;
 
 private:
     void ReadInput();
     void Apply(const TextEdit& edit);
     void Show();
-    float WidthOf(const std::string& line) const;
 
     TextEditor editor_;
     std::string composition_;

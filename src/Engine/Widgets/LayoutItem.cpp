@@ -8,8 +8,8 @@ namespace {
 
 float MeasureOwn(const Object& object, int axis) {
     for (const auto& component : object.Components()) {
-        if (const auto* content = dynamic_cast<const Measurable*>(component.get())) {
-            return axis == horizontal ? content->PreferredWidth() : content->PreferredHeight(object.transform.Size().x);
+        if (auto* content = dynamic_cast<Measurable*>(component.get())) {
+            return content->PreferredSize(axis == horizontal ? Measurable::unlimited : object.transform.Size().x)[axis];
         }
     }
     return 0;

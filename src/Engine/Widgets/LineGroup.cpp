@@ -9,7 +9,8 @@ REGISTER_COMPONENT(Column);
 
 float LineGroup::MeasureItems(const Items& items, int axis) const {
     float length = 0;
-    for (const LayoutItem& item : items) length = axis == along_ ? length + item.Outer() : std::max(length, item.Outer());
+    for (const LayoutItem& item : items)
+        length = axis == along_ ? length + item.Outer() : std::max(length, item.Outer());
     return axis == along_ ? length + Gaps(items.size(), axis) : length;
 }
 

@@ -73,7 +73,8 @@ void RecycleList::Recycle(int first) {
     const int count = static_cast<int>(views_.size());
     const int before = std::exchange(first_, first);
     if (first == before) return;
-    if (std::abs(first - before) < count) std::ranges::rotate(views_, views_.begin() + (first - before + count) % count);
+    if (std::abs(first - before) < count)
+        std::ranges::rotate(views_, views_.begin() + (first - before + count) % count);
     for (int number = first; number < first + count; ++number) {
         if (number < before || number >= before + count) Assign(number, views_[number - first]);
     }

@@ -101,8 +101,8 @@ void ScrollView::OnWheel(float notches) {
 }
 
 float ScrollView::Overflow() const {
-    const float overflow = LayoutItem(*Content(), axis_).Margins() + Content()->transform.Size()[axis_] -
-                           GetTransform().Size()[axis_];
+    const float overflow =
+        LayoutItem(*Content(), axis_).Margins() + Content()->transform.Size()[axis_] - GetTransform().Size()[axis_];
     return overflow < 1 ? 0 : overflow;
 }
 

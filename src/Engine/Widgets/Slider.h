@@ -23,6 +23,7 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction) { SetValue(Lerp(min_, max_, fraction)); }
 
+    bool HasHitArea() const override { return !readOnly_; }
     bool TakesPress() const override { return !readOnly_; }
     bool TakesDrag(const PointerEvent& event) const override;
     void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }

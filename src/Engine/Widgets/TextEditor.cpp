@@ -53,6 +53,10 @@ void TextEditor::Press(EditKey key) {
     }
 }
 
+void TextEditor::PutCaret(std::size_t byte) {
+    caret_ = std::min(DecodeUtf8(Text().substr(0, byte)).size(), text_.size());
+}
+
 char32_t TextEditor::Accept(char32_t character) const {
     if (character < U' ' || character == U'\x7F') return 0;
     if (contentType != ContentType::Standard) {

@@ -24,6 +24,7 @@ public:
     void Reset(std::string_view text);
     void Insert(std::string_view typed);
     void Press(EditKey key);
+    void PutCaret(std::size_t byte);
 
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0 for none
