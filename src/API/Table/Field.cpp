@@ -1,6 +1,13 @@
 #include "API/Table/Field.h"
 
+#include <set>
+
 namespace Zd::API {
+
+const char* LastingKey(std::string key) {
+    static std::set<std::string> keys;
+    return keys.insert(std::move(key)).first->c_str();
+}
 
 template class Field<int>;
 template class Field<std::int64_t>;

@@ -103,6 +103,13 @@ using Longs = Field<std::vector<std::int64_t>>;
 template <class E>
 using Choice = Field<E, Wire::Member<E>>;
 
+// The same, where a text that names no member is an error.
+template <class E>
+using StrictChoice = Field<E, Wire::StrictMember<E>>;
+
+// A wire key that is put together, such as "skill_3_count". A field only borrows its key, so the text is kept for good.
+const char* LastingKey(std::string key);
+
 // Compiled once, in Field.cpp.
 extern template class Field<int>;
 extern template class Field<std::int64_t>;

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "Common/DateTimeUtil.h"
+#include "Runtime/Strings.h"
 
 namespace Zd::API::Wire {
 namespace {
@@ -32,6 +33,12 @@ int ReadMember(Reader& reader, const Runtime::EnumNames& names) {
         if (text == ToSnakeCase(member.name)) return member.value;
     }
     return 0;
+}
+
+int ReadStrictMember(Reader& reader, const Runtime::EnumNames& names) {
+    const std::string text = reader.ReadString().value_or("");
+    const std::optional<int> number = Runtime::TryParseInt(text);
+    return number ? *number : names.Parse(text);
 }
 
 }  // namespace Zd::API::Wire

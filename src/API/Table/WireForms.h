@@ -65,4 +65,12 @@ struct Member {
     static void Write(Writer& writer, E value) { writer.WriteString(Runtime::NameOf(value)); }
 };
 
+// The value of the member that the next text names as it is declared, or that its digits spell; anything else throws.
+int ReadStrictMember(Reader& reader, const Runtime::EnumNames& names);
+
+template <Runtime::NamedEnum E>
+struct StrictMember : Member<E> {
+    static E Read(Reader& reader) { return static_cast<E>(ReadStrictMember(reader, NamesOf(E{}))); }
+};
+
 }  // namespace Zd::API::Wire

@@ -92,6 +92,13 @@ void Reader::SkipNextBlock() {
     offset_ = position;
 }
 
+void Reader::SkipPairs(int pairs) {
+    for (; pairs > 0; --pairs) {
+        SkipNextBlock();
+        SkipNextBlock();
+    }
+}
+
 std::string Reader::ToHexString() const {
     std::string text;
     for (const std::uint8_t byte : bytes_) text += Runtime::Format("{0:X2} ", byte);

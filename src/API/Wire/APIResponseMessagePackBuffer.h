@@ -52,6 +52,8 @@ public:
 
     // Passes over one whole value of any kind and depth.
     void SkipNextBlock();
+    // Passes over that many keys and values of a map that is already open.
+    void SkipPairs(int pairs);
 
     // Reads a map with text keys. `readValue(key)` reads the value and returns true, or returns false to have it
     // passed over, as is the value of a nil key.

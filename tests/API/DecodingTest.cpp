@@ -1,0 +1,81 @@
+#include "API/Endpoints/RunEndpoints.h"
+#include "API/Master/CharacterTables.h"
+#include "API/Response/APIDataDeserializer.h"
+#include "Common/DateTimeUtil.h"
+#include "Common/ResponseEvent.h"
+#include "Common/Util.h"
+#include "Support/Hex.h"
+#include "Support/ProtocolTest.h"
+#include "Support/Tables.h"
+
+namespace Zd::API {
+namespace {
+
+using namespace Common::ResponseEvent;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::PackJson;
+using testing::ThrowsMessage;
+
+using DecodingTest = Testing::ProtocolTest;
+
+template <class Endpoint = APIRunRestart>
+auto Decode(const Runtime::Bytes& answer) {
+    typename Endpoint::Response response(Endpoint::registeredName);
+    APIDataDeserializer::Initialize(answer, response);
+    return response;
+}
+
+APIResponse DecodeEvents(const std::string& events) {
+    return Decode(PackJson(R"({"events": {"other": [1], "onloads": [)" + events + "]}}"));
+}
+
+TEST_F(DecodingTest, WhatIsUnknownOrAbsentIsPassedOver) {
+    EXPECT_FALSE(Decode<APIRunStart>({}).values);
+    EXPECT_FALSE(Decode<APIRunStart>(Hex("c0")).values);
+    const auto response = Decode<APIRunStart>(PackJson(R"({"new": {"a": [{}]}, "masters": {"news": [null]},
+        "values": {"other": null, "booster_id": 4}, "server_datetime": 20200401120000})"));
+    EXPECT_EQ(response.values->boosterId, 4);
+    Step(120);
+    EXPECT_EQ(Common::Util::LastSeconds(DateTimeUtil::LongDateTime2DateTime(20200401120010)), 8);
+    EXPECT_NO_THROW(Decode(PackJson(R"({"values": {"a": [1, 2]}})")));
+}
+
+TEST_F(DecodingTest, AFailureKeepsWhatCameBeforeIt) {
+    const auto answer = PackJson(R"({"masters": {"charas": [{"id": 3}]}, "values": null})");
+    EXPECT_THAT([&] { Decode<APIRunSave>(answer); },
+                ThrowsMessage<Runtime::NullReferenceError>("[Zd API ResponseValues] ResponseValues is null. run_save"));
+    EXPECT_NO_THROW(APIData::charaHolder.GetByPrimary(3));
+}
+
+TEST_F(DecodingTest, EventsActInOrderAndUnknownOnesDisturbNothing) {
+    const APIResponse response = DecodeEvents(R"(
+        {"event": "login-bonus", "login_bonus_no": 2}, {"no": "name"}, {"event": "run-result", "a": {"b": [1]}},
+        {"dropped": "text", "event": "login-bonus", "new": {"b": 1}, "login_bonus_no": 3},
+        {"event": "gacha-single-result", "inventory_id": 5, "newable": false},
+        {"event": "gacha-bundle-result", "newables": [true, false]},
+        {"event": "terms", "terms_type": "pp"},
+        {"event": "run-save", "supporter_3_skill_2_score": 5000000000, "booster_ids": [1, 4]})");
+    EXPECT_EQ(response.eventsOnloads.size(), 6u);
+    EXPECT_TRUE(std::exchange(LoginBonus.isLoginBonus, false));
+    EXPECT_EQ(LoginBonus.loginBonusNo, 3);
+    EXPECT_TRUE(GachaSingleResult.possibleLevelup && !GachaSingleResult.newable);
+    EXPECT_THAT(GachaBundleResult.newables, ElementsAre(true, false));
+    EXPECT_EQ(std::exchange(Terms, {}).termsType, EnumTermsType::pp);
+    EXPECT_EQ(RunSave.supporters[2].skills[1].score, 5000000000);
+    EXPECT_THAT(RunSave.boosterIds.Get(), ElementsAre(1, 4));
+
+    DecodeEvents(R"({"event": "run-save"})");
+    EXPECT_TRUE(std::exchange(RunSave.isRunSave, false));
+    EXPECT_TRUE(RunSave.boosterIds->empty());
+}
+
+TEST_F(DecodingTest, NoEventActsWhenALaterOneCannotBeRead) {
+    NewsList = {};
+    EXPECT_THROW(DecodeEvents(R"({"event": "news-list"}, {"event": "terms", "terms_type": "TOS"})"),
+                 Runtime::ArgumentError);
+    EXPECT_FALSE(NewsList.isNewList);
+}
+
+}  // namespace
+}  // namespace Zd::API
