@@ -73,6 +73,7 @@ void Studio::Take(const std::string& name, const std::string& figure, const Fram
     };
     Picture picture = shoot(framing.view);
     const Box ink = picture.InkBounds();
+    if (ink.width == 0) throw std::runtime_error(name + " shows nothing");
     if (TouchesEdge(ink, framing)) throw std::runtime_error(name + " is cut off by the edge of its picture");
     if (framing.fit) picture = shoot(ViewAround(ink, framing));
     products_.AddSprite(
