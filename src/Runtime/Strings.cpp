@@ -90,6 +90,12 @@ int ParseInt(std::string_view text) {
 std::int64_t ParseLong(std::string_view text) {
     return Parse<std::int64_t>(text);
 }
+bool ParseBool(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false") throw FormatError("Neither true nor false: " + std::string(text));
+    return word == "true";
+}
+
 float ParseFloat(std::string_view text) {
     return Parse<float>(text);
 }

@@ -46,6 +46,8 @@ std::optional<float> TryParseFloat(std::string_view text);
 int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
+// "true" or "false", in any case.
+bool ParseBool(std::string_view text);
 
 // Bytes that are no UTF-8 become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -3,6 +3,8 @@
 // What the player collects: the costumes (Cosplay) that the runner wears, the companions (Supporter), and the
 // characters (Chara) that the companions are.
 
+#include "API/Master/LevelTables.h"
+#include "API/Master/SkillTables.h"
 #include "API/Table/Published.h"
 
 namespace Zd::API {
@@ -28,10 +30,19 @@ struct CollectibleRow : PublishedRow<Self> {
 
     // The name on one line or two.
     std::string NameIndention() const { return name2->empty() ? name1.Get() : name1.Get() + "\n" + name2.Get(); }
+    // Whether it has only just come out.
+    bool IsNew() const;
+
+    Row<RearityEntity> GetRearityEntity() const { return APIData::rearityHolder.GetByPrimary(rearity); }
 };
 
 struct CosplayEntity : CollectibleRow<CosplayEntity> {
     static constexpr auto table = "cosplay";
+
+    int GetMaxLevel() const { return GetRearityEntity()->cosplayMaxLevel; }
+    Rows<CosplaySkillEntity> GetCosplaySkillEntities() const {
+        return APIData::cosplaySkillHolder.GetCosplaySkillEntities(id);
+    }
 };
 
 struct SupporterEntity : CollectibleRow<SupporterEntity> {
@@ -39,6 +50,10 @@ struct SupporterEntity : CollectibleRow<SupporterEntity> {
     Int charaId{this, "chara_id"};
 
     Row<CharaEntity> GetCharaEntity() const;
+    int GetMaxLevel() const { return GetRearityEntity()->supporterMaxLevel; }
+    Rows<SupporterSkillEntity> GetSupporterSkillEntities() const {
+        return APIData::supporterSkillHolder.GetSupporterSkillEntities(id);
+    }
 };
 
 using CharaHolder = Holder<CharaEntity>;

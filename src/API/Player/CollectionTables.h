@@ -31,6 +31,7 @@ struct UserCosplayEntity : OwnedRow<UserCosplayEntity> {
     Int cosplayId{this, "cosplay_id", Key};
 
     Row<CosplayEntity> GetCosplayEntity() const { return APIData::cosplayHolder.GetByPrimary(cosplayId); }
+    Row<RearityLevelCosplayEntity> GetRearityLevelCosplayEntity() const;
 };
 
 struct UserSupporterEntity : OwnedRow<UserSupporterEntity> {
@@ -39,14 +40,24 @@ struct UserSupporterEntity : OwnedRow<UserSupporterEntity> {
     Int equipNo{this, "equip_no"};
 
     Row<SupporterEntity> GetSupporterEntity() const { return APIData::supporterHolder.GetByPrimary(supporterId); }
+    Row<RearityLevelSupporterEntity> GetRearityLevelSupporterEntity() const;
+    bool IsEquip() const { return equipNo > 0; }
 };
 
 struct UserInventoryHolder : Holder<UserInventoryEntity> {
     Row<UserInventoryEntity> GetByInventoryId(int inventoryId) const;
 };
 
-struct UserCosplayHolder : Holder<UserCosplayEntity> {};
-struct UserSupporterHolder : Holder<UserSupporterEntity> {};
+struct UserCosplayHolder : Holder<UserCosplayEntity> {
+    // The costume that is worn.
+    Row<UserCosplayEntity> GetByEquiptment() const { return FirstWith(&UserCosplayEntity::equipment, true); }
+};
+
+struct UserSupporterHolder : Holder<UserSupporterEntity> {
+    Row<UserSupporterEntity> GetByEquiptment() const { return FirstWith(&UserSupporterEntity::equipment, true); }
+    // The companions that run along, in slot order.
+    Rows<UserSupporterEntity> GetByEquiptmentAll() const;
+};
 
 namespace APIData {
 extern UserInventoryHolder userInventoryHolder;

@@ -37,6 +37,9 @@ struct MasterRow : Entity {
     std::string_view TableName() const override { return Self::table; }
 };
 
+// The "user_id" of the player's own rows.
+inline constexpr std::int64_t ownUserId = 0;
+
 // A row of the player's own data, updated in place by each answer that carries it.
 template <class Self>
 class PlayerRow : public Entity {

@@ -2,6 +2,7 @@
 
 // A table of one row type, with the searches that all tables share.
 
+#include <algorithm>
 #include <array>
 
 #include "API/Table/Table.h"
@@ -60,6 +61,17 @@ public:
         return found;
     }
 
+    // The same two by the value of one column: WhereIs(&Article::bargainId, 1).
+    template <class Column, class Value>
+    Row<T> FirstWith(Column column, const Value& value) const {
+        return First([&](const T& row) { return (row.*column).Get() == value; });
+    }
+
+    template <class Column, class Value>
+    Rows<T> WhereIs(Column column, const Value& value) const {
+        return Where([&](const T& row) { return (row.*column).Get() == value; });
+    }
+
     std::shared_ptr<Entity> MakeRow() const override { return std::make_shared<T>(); }
 
 protected:
@@ -76,5 +88,35 @@ private:
 
     void EndSubscriptions() override { all.list_.Dispose(); }
 };
+
+template <class Self>
+struct CodedRow : MasterRow<Self> {
+    Int id{this, "id", Key};
+    String code{this, "code"};
+    String name{this, "name"};
+};
+
+// A master table whose "code" is a second key.
+template <class T>
+class CodedHolder : public Holder<T> {
+public:
+    Row<T> GetByUnique(const std::string& code) const {
+        if (const Row<T> found = this->FirstWith(&T::code, code)) return found;
+        this->ThrowNotFound(" code:" + code);
+    }
+};
+
+enum class Order { Ascending, Descending };
+
+// Rows that are equal in the column keep their order.
+template <class T, class Column>
+Rows<T> SortedBy(Rows<T> rows, Column column, Order order = Order::Ascending) {
+    std::ranges::stable_sort(rows, [&](const Row<T>& first, const Row<T>& second) {
+        const auto& a = ((*first).*column).Get();
+        const auto& b = ((*second).*column).Get();
+        return order == Order::Ascending ? a < b : b < a;
+    });
+    return rows;
+}
 
 }  // namespace Zd::API

@@ -7,6 +7,11 @@
 
 namespace Zd::API {
 
+inline bool IsNowWithin(Runtime::DateTime start, Runtime::DateTime end) {
+    const Runtime::DateTime now = Common::Util::DateTimeNow();
+    return start <= now && now < end;
+}
+
 // Live from its start on.
 template <class Self>
 struct PublishedRow : MasterRow<Self> {
@@ -21,7 +26,10 @@ template <class Self>
 struct WindowedRow : PublishedRow<Self> {
     Timestamp publishEnd{this, "publish_end", Runtime::DateTime::MaxValue()};
 
-    bool IsPublish() const { return PublishedRow<Self>::IsPublish() && Common::Util::DateTimeNow() < publishEnd; }
+    bool IsPublishAt(Runtime::DateTime time) const {
+        return this->publish && this->publishStart <= time && publishEnd > time;
+    }
+    bool IsPublish() const { return IsPublishAt(Common::Util::DateTimeNow()); }
 };
 
 template <class T>
@@ -30,6 +38,7 @@ public:
     // The live rows, and the first of them or an empty row.
     Rows<T> GetAll() const { return this->Where(&T::IsPublish); }
     Row<T> GetActiveOne() const { return this->First(&T::IsPublish); }
+    bool publish() const { return static_cast<bool>(GetActiveOne()); }
 
     // The first row that starts at or after the active one's end, or after now if none is active.
     Row<T> GetNextPublish() const {

@@ -1,0 +1,9 @@
+#include "API/Master/UfoTables.h"
+
+namespace Zd::API {
+
+UfoHolder APIData::ufoHolder;
+UfoArticleHolder APIData::ufoArticleHolder;
+UfoIntervalHolder APIData::ufoIntervalHolder;
+
+}  // namespace Zd::API
