@@ -1,3 +1,4 @@
+#include "API/Endpoints/FriendEndpoints.h"
 #include "API/Endpoints/RunEndpoints.h"
 #include "API/Master/CharacterTables.h"
 #include "API/Response/APIDataDeserializer.h"
@@ -15,6 +16,8 @@ using namespace Common::ResponseEvent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::PackJson;
+using testing::Pair;
+using testing::SizeIs;
 using testing::ThrowsMessage;
 
 using DecodingTest = Testing::ProtocolTest;
@@ -75,6 +78,18 @@ TEST_F(DecodingTest, NoEventActsWhenALaterOneCannotBeRead) {
     EXPECT_THROW(DecodeEvents(R"({"event": "news-list"}, {"event": "terms", "terms_type": "TOS"})"),
                  Runtime::ArgumentError);
     EXPECT_FALSE(NewsList.isNewList);
+}
+
+TEST_F(DecodingTest, ListsOfOtherPlayersMayBeAbsentButNeverNil) {
+    const auto ranking = Decode<APIRanking>(Hex("81 a6 'values' 81 a4 'tops' 82 03 92 80 80 01 90")).values;
+    EXPECT_THAT(ranking->tops, ElementsAre(Pair(1, SizeIs(0)), Pair(3, SizeIs(2))));
+    EXPECT_TRUE(ranking->friends.empty());
+
+    EXPECT_THROW(Decode<APIRanking>(Hex("81 a6 'values' 81 a4 'tops' 82 01 90 01 90")), Runtime::ArgumentError);
+    EXPECT_THROW(Decode<APIFriendFollow>(PackJson(R"({"values": {"follow_result_type": "no"}})")),
+                 Runtime::ArgumentError);
+    EXPECT_THAT([] { Decode<APITop>(PackJson(R"({"values": {"friend_notices": null}})")); },
+                ThrowsMessage<Runtime::NullReferenceError>(HasSubstr("[Zd API ResponseValuesFriend]")));
 }
 
 }  // namespace
