@@ -21,4 +21,9 @@ void LayoutElement::SetMinHeight(float height) {
     GetObject()->MarkLayoutDirty();
 }
 
+void LayoutElement::SetMaxHeight(float height) {
+    max_.y = height;
+    GetObject()->MarkLayoutDirty();
+}
+
 }  // namespace Engine

@@ -13,8 +13,8 @@ public:
     // The limits hold for automatic sizes and for what a group hands out.
     Vector2 MinSize() const { return min_; }
     Vector2 MaxSize() const { return max_; }
-    float MinHeight() const { return min_.y; }
     void SetMinHeight(float height);
+    void SetMaxHeight(float height);
 
     // Its share of the room that is left along a row or column; 0 for none.
     float Grow() const { return grow_; }
