@@ -27,9 +27,10 @@ std::vector<int> Numbers(int count) {
 class ListTest : public Testing::WidgetTest {
 protected:
     void ShowList(const std::string& setup, const std::string& prototype) {
-        Show("<Object name='view' with='ScrollView' size='400' active='false'><Object name='list' "
-             "with='RecycleScrollView " +
-             setup + "'>" + prototype + "</Object></Object>");
+        Show(
+            "<Object name='view' with='ScrollView' size='400' active='false'><Object name='list' "
+            "with='RecycleScrollView " +
+            setup + "'>" + prototype + "</Object></Object>");
     }
 
     void Activate() const {

@@ -48,8 +48,9 @@ TEST_F(SmallWidgetsTest, AFadeAnnouncesOnlyItsFirstEnd) {
 }
 
 TEST_F(SmallWidgetsTest, AFlipBookLoopsAndBeginsAnewWhenShownAgain) {
-    Show("<Object name='book' with='Image SpriteAnimation' spriteTextures='pibo/run_0 pibo/run_1' "
-         "animationFrameSeconds='0.5'/><Object with='Image SpriteAnimation'/>");
+    Show(
+        "<Object name='book' with='Image SpriteAnimation' spriteTextures='pibo/run_0 pibo/run_1' "
+        "animationFrameSeconds='0.5'/><Object with='Image SpriteAnimation'/>");
     const auto& frames = Get<SpriteAnimation>("book")->spriteTextures;
     for (const int frame : {1, 0, 1}) {
         Step(30);
@@ -61,8 +62,9 @@ TEST_F(SmallWidgetsTest, AFlipBookLoopsAndBeginsAnewWhenShownAgain) {
 }
 
 TEST_F(SmallWidgetsTest, AGaugeStopsAtItsMaximumAndNotBefore) {
-    Show("<Object name='gauge' with='Slider SliderGuage'><Object name='textProgress' with='Text'/>"
-         "<Object name='guageEnd'/></Object>");
+    Show(
+        "<Object name='gauge' with='Slider SliderGuage'><Object name='textProgress' with='Text'/>"
+        "<Object name='guageEnd'/></Object>");
     Get<SliderGuage>("gauge")->Initialize(0, 10, 12);
     EXPECT_EQ(Get<Text>("textProgress")->GetText(), "10/10");
     EXPECT_TRUE(canvas->Child("guageEnd")->IsActiveSelf());

@@ -3,6 +3,19 @@
 #include "Engine/Layout/Registry.h"
 
 namespace Engine {
+namespace {
+
+class Row : public LineGroup {
+public:
+    Row() : LineGroup(horizontal, {0.5F, 0.5F}) {}
+};
+
+class Column : public LineGroup {
+public:
+    Column() : LineGroup(vertical, {0.5F, 0}) {}
+};
+
+}  // namespace
 
 REGISTER_COMPONENT(Row);
 REGISTER_COMPONENT(Column);

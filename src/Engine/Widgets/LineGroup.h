@@ -18,14 +18,4 @@ private:
     int along_;
 };
 
-class Row : public LineGroup {
-public:
-    Row() : LineGroup(horizontal, {0.5F, 0.5F}) {}
-};
-
-class Column : public LineGroup {
-public:
-    Column() : LineGroup(vertical, {0.5F, 0}) {}
-};
-
 }  // namespace Engine
