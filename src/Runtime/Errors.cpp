@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "Runtime/Failures.h"
+
 namespace Runtime {
 namespace {
 
@@ -15,6 +17,18 @@ constexpr int maxFrames = 24;
 FailureHandler& Handler() {
     static FailureHandler handler;
     return handler;
+}
+
+const Subject<Failure>& Listeners() {
+    static const auto* listeners = new Subject<Failure>;
+    return *listeners;
+}
+
+void TellListeners(const Failure& failure) {
+    static bool telling = false;
+    if (std::exchange(telling, true)) return;
+    Listeners().OnNext(failure);
+    telling = false;
 }
 
 // "pirorun+0x1a2b3c", which llvm-symbolizer turns into a function and a line.
@@ -70,6 +84,11 @@ void ReportUnobserved(const std::exception_ptr& error) noexcept {
     } catch (...) {
         Print(failure);
     }
+    TellListeners(failure);
+}
+
+Stream<Failure> UnobservedFailures() {
+    return Listeners();
 }
 
 FailureHandler SetUnobservedHandler(FailureHandler handler) {

@@ -28,6 +28,12 @@ public:
         if (instance) std::exchange(instance, nullptr)->GetObject()->Destroy();
     }
 
+    // One of its streams; while it is not alive, a stream that never delivers.
+    template <class T, class Owner>
+    static Stream<T> StreamOf(Subject<T> Owner::* subject) {
+        return instance ? (*instance).*subject : Subject<T>();
+    }
+
 protected:
     // Builds a layout under the service's object and returns the T on its root.
     template <class T>

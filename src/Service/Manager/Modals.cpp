@@ -10,12 +10,6 @@ Ref<ModalLayer> LayerFor(bool isErrorModal) {
     return isErrorModal ? Ref<ModalLayer>(ModalErrorService::instance) : Ref<ModalLayer>(ModalService::instance);
 }
 
-// While the service is stopped, a stream that never delivers.
-template <class T>
-Stream<T> StreamOf(Subject<T> ModalLayer::* subject) {
-    return ModalService::isAlive() ? (*ModalService::instance).*subject : Subject<T>();
-}
-
 }  // namespace
 
 bool IsCreate() {
@@ -44,19 +38,19 @@ void Open() {
 }
 
 Stream<std::string> onCreate() {
-    return StreamOf(&ModalLayer::createRP);
+    return ModalService::StreamOf(&ModalLayer::createRP);
 }
 
 Stream<std::string> onOpen() {
-    return StreamOf(&ModalLayer::openRP);
+    return ModalService::StreamOf(&ModalLayer::openRP);
 }
 
 Stream<std::string> onClose() {
-    return StreamOf(&ModalLayer::closeRP);
+    return ModalService::StreamOf(&ModalLayer::closeRP);
 }
 
 Stream<> onCloseAll() {
-    return StreamOf(&ModalLayer::closeAllRP);
+    return ModalService::StreamOf(&ModalLayer::closeAllRP);
 }
 
 }  // namespace Zd::Service::Manager::Modal

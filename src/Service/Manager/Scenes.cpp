@@ -1,14 +1,6 @@
 #include "Service/Manager/Scenes.h"
 
 namespace Zd::Service::Manager {
-namespace {
-
-// While the service is stopped, a stream that never delivers.
-Stream<Scene> StreamOf(Subject<Scene> SceneService::* subject) {
-    return SceneService::isAlive() ? (*SceneService::instance).*subject : Subject<Scene>();
-}
-
-}  // namespace
 
 Task<> LoadScene(Scene scene, AsyncEventHandlerLoad beforeLoad) {
     if (SceneService::isAlive()) co_await SceneService::instance->LoadScene(scene, std::move(beforeLoad));
@@ -49,27 +41,27 @@ bool isSceneAdditive() {
 }
 
 Stream<Scene> onLoadSceneStart() {
-    return StreamOf(&SceneService::loadSceneStart);
+    return SceneService::StreamOf(&SceneService::loadSceneStart);
 }
 
 Stream<Scene> onLoadSceneEnd() {
-    return StreamOf(&SceneService::loadSceneEnd);
+    return SceneService::StreamOf(&SceneService::loadSceneEnd);
 }
 
 Stream<Scene> onLoadSceneAdditiveStart() {
-    return StreamOf(&SceneService::loadSceneAdditiveStart);
+    return SceneService::StreamOf(&SceneService::loadSceneAdditiveStart);
 }
 
 Stream<Scene> onLoadSceneAdditiveEnd() {
-    return StreamOf(&SceneService::loadSceneAdditiveEnd);
+    return SceneService::StreamOf(&SceneService::loadSceneAdditiveEnd);
 }
 
 Stream<Scene> onUnloadSceneStart() {
-    return StreamOf(&SceneService::unloadSceneStart);
+    return SceneService::StreamOf(&SceneService::unloadSceneStart);
 }
 
 Stream<Scene> onUnloadSceneEnd() {
-    return StreamOf(&SceneService::unloadSceneEnd);
+    return SceneService::StreamOf(&SceneService::unloadSceneEnd);
 }
 
 }  // namespace Zd::Service::Manager

@@ -16,9 +16,9 @@ void ModalBackground::Background(bool show) {
     fade_.Kill();
     if (show) {
         bg->SetActive(true);
-        fade_ = Tweens::Fade(cg, 1, 0.1F);
+        fade_ = Tweens::Fade(cg, 1, 0.1F).SetUnscaled();
     } else if (bg->IsActiveSelf()) {
-        fade_ = Tweens::Fade(cg, 0, 0.2F).OnComplete([this] { Hide(); });
+        fade_ = Tweens::Fade(cg, 0, 0.2F).SetUnscaled().OnComplete([this] { Hide(); });
     } else {
         Hide();
     }

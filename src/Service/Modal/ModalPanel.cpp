@@ -23,6 +23,7 @@ Task<> ModalPanel::PanelEnableTween() {
     opening_ = Tweens::Sequence(this)
                    .Append(Tweens::Scale(this, 1, seconds))
                    .Join(Tweens::Fade(group_, 1, seconds))
+                   .SetUnscaled()
                    .OnComplete([this] { group_->interactable = true; });
     return opening_.Completed();
 }
@@ -30,7 +31,7 @@ Task<> ModalPanel::PanelEnableTween() {
 Task<> ModalPanel::PanelDisableTween() {
     opening_.Kill();
     group_->interactable = false;
-    return Tweens::Fade(group_, 0, seconds).Completed();
+    return Tweens::Fade(group_, 0, seconds).SetUnscaled().Completed();
 }
 
 }  // namespace Zd::Service

@@ -1,0 +1,15 @@
+#pragma once
+
+// Waits that the game's screens share.
+
+#include "Common/Prelude.h"
+
+namespace Zd::Common {
+
+// Waits until the condition holds, or at most that much game time.
+inline Wait WaitUntilTimer(double seconds, std::function<bool()> condition) {
+    return WaitUntil(
+        [end = Time::Now() + seconds, condition = std::move(condition)] { return Time::Now() > end || condition(); });
+}
+
+}  // namespace Zd::Common
