@@ -29,7 +29,11 @@ TEST_F(MasterTablesTest, AWindowIncludesItsStartAndNotItsEnd) {
     const struct {
         std::int64_t now;
         int active, next;
-    } cases[] = {{20240101095959, 0, 1}, {20240101100000, 1, 2}, {20240101115959, 1, 2}, {20240101120000, 2, 0}, {20240101140000, 0, 0}};
+    } cases[] = {{20240101095959, 0, 1},
+                 {20240101100000, 1, 2},
+                 {20240101115959, 1, 2},
+                 {20240101120000, 2, 0},
+                 {20240101140000, 0, 0}};
     for (const auto& [now, active, next] : cases) {
         SetNow(now);
         EXPECT_EQ(IdOf(boosterGachaHolder.GetActiveOne()), active) << now;
@@ -45,7 +49,10 @@ TEST_F(MasterTablesTest, ARankingIsActiveByItsPhases) {
         std::int64_t now;
         int active, next;
         bool counting, fixed;
-    } cases[] = {{20231231235959, 0, 1, false, false}, {20240107225959, 1, 2, false, false}, {20240107230000, 1, 2, true, false}, {20240108000000, 0, 2, false, true}};
+    } cases[] = {{20231231235959, 0, 1, false, false},
+                 {20240107225959, 1, 2, false, false},
+                 {20240107230000, 1, 2, true, false},
+                 {20240108000000, 0, 2, false, true}};
     for (const auto& [now, active, next, counting, fixed] : cases) {
         SCOPED_TRACE(now);
         SetNow(now);
@@ -57,7 +64,8 @@ TEST_F(MasterTablesTest, ARankingIsActiveByItsPhases) {
 }
 
 TEST_F(MasterTablesTest, GachasAreSortedAndBannersKnowTheirNextChange) {
-    LoadRows(gachaHolder, R"([{"id": 1, "sort": 10}, {"id": 2, "sort": 30}, {"id": 3, "sort": 20}, {"id": 4, "publish": false}])");
+    LoadRows(gachaHolder,
+             R"([{"id": 1, "sort": 10}, {"id": 2, "sort": 30}, {"id": 3, "sort": 20}, {"id": 4, "publish": false}])");
     EXPECT_THAT(IdsOf(gachaHolder.GetAll()), ElementsAre(2, 3, 1));
 
     LoadRows(bannerTopHolder, R"([{"publish_start": 20240101100000, "publish_end": 20240101130000},
@@ -82,19 +90,22 @@ TEST_F(MasterTablesTest, ASettingIsItsFirstLiveRow) {
     EXPECT_FALSE(configHolder.IsLive(ConfigData::friend_));
     EXPECT_THROW(configFilter.friend_(), Runtime::NullReferenceError);
 
-    LoadRows(runSettingHolder, R"([{"property": "RunSpeedTable", "data": "8 9.5"}, {"property": "SendRunDataOnDistance", "data": "1  2"}])");
+    LoadRows(
+        runSettingHolder,
+        R"([{"property": "RunSpeedTable", "data": "8 9.5"}, {"property": "SendRunDataOnDistance", "data": "1  2"}])");
     EXPECT_THAT(runSettingFilter.runSpeedTable(), ElementsAre(8, 9.5));
     EXPECT_THROW(runSettingFilter.sendRunDataOnDistance(), Runtime::FormatError);
 }
 
 TEST_F(MasterTablesTest, ACostumeIsNewForTheConfiguredDays) {
     LoadRows(configHolder, R"([{"config": "character_new_display_day", "data": "7"}])");
-    LoadRows(cosplayHolder, R"([{"id": 1, "publish_start": 20200101000000}, {"id": 2, "publish_start": 20191231000000}])");
+    LoadRows(cosplayHolder,
+             R"([{"id": 1, "publish_start": 20200102000000}, {"id": 2, "publish_start": 20191231000000}])");
     SetNow(20200102000000);
     EXPECT_FALSE(cosplayHolder.GetByPrimary(2)->IsNew());
-    SetNow(20200108000000);
+    SetNow(20200109000000);
     EXPECT_TRUE(cosplayHolder.GetByPrimary(1)->IsNew());
-    SetNow(20200108000001);
+    SetNow(20200109000001);
     EXPECT_FALSE(cosplayHolder.GetByPrimary(1)->IsNew());
 }
 
@@ -121,7 +132,8 @@ TEST_F(MasterTablesTest, SkillsAndLevelsGrowUpToTheRaritysOwnCap) {
 }
 
 TEST_F(MasterTablesTest, LiveCoursesAreListedByModeRideAndLevel) {
-    LoadRows(runCourseHolder, R"([{"run_mode_id": 1, "run_ride_id": 1, "run_speed_level": 2, "setting_index": 4, "ratio": 7},
+    LoadRows(runCourseHolder,
+             R"([{"run_mode_id": 1, "run_ride_id": 1, "run_speed_level": 2, "setting_index": 4, "ratio": 7},
         {"run_mode_id": 1, "run_ride_id": 1, "run_speed_level": 2, "publish": false},
         {"run_mode_id": 2, "run_ride_id": 1, "run_speed_level": 6, "prefab_name": "fire"},
         {"run_mode_id": 2, "run_ride_id": 2, "ratio": 3}, {"run_mode_id": 3, "run_ride_id": 2}])");
@@ -148,8 +160,10 @@ TEST_F(MasterTablesTest, BoostersAreDrawnWithoutRepeatsAndTimedByCount) {
 
     LoadRows(boosterTimingHolder, R"([{"count": 1, "course_count": 4, "ratio": 2}, {"count": 3},
         {"count": 1, "course_count": 6, "ratio": 3}])");
-    for (const auto& [row, count] : {std::pair{0, 0}, {2, 1}, {3, 3}, {9, 3}}) EXPECT_EQ(boosterTimingHolder.GetNextCount(row), count);
-    for (const auto& [rand, courses] : {std::pair{1, 4}, {2, 6}, {5, 0}}) EXPECT_EQ(boosterTimingHolder.GetNextCourseCount(1, rand), courses);
+    for (const auto& [row, count] : {std::pair{0, 0}, {2, 1}, {3, 3}, {9, 3}})
+        EXPECT_EQ(boosterTimingHolder.GetNextCount(row), count);
+    for (const auto& [rand, courses] : {std::pair{1, 4}, {2, 6}, {5, 0}})
+        EXPECT_EQ(boosterTimingHolder.GetNextCourseCount(1, rand), courses);
     EXPECT_THROW(boosterTimingHolder.GetTotalRatio(2), Runtime::OutOfRangeError);
 }
 

@@ -96,7 +96,8 @@ TEST_F(CatalogueTest, FillsEveryMasterTableWithColumnsThatTheClientKnows) {
 TEST_F(CatalogueTest, EveryForeignKeyResolves) {
     Json referring = masters;
     referring["welcome_presents"] = server.at("welcome_presents");
-    referring["first_*"] = {{{"cosplay_id", server.at("first_cosplay_id")}, {"run_class_id", server.at("first_run_class_id")}}};
+    referring["first_*"] = {
+        {{"cosplay_id", server.at("first_cosplay_id")}, {"run_class_id", server.at("first_run_class_id")}}};
     for (const auto& [key, rows] : referring.items()) {
         for (const Json& row : rows) {
             for (const auto& [column, value] : row.items()) {
@@ -113,15 +114,28 @@ TEST_F(CatalogueTest, EveryRowHasItsArt) {
         const char* column;
         std::vector<const char*> paths;
     } arts[] = {
-        {"cosplays", "id", {"cosplay{0:D4}_game:cosplay{0:D4}.xml", "cosplay{0:D4}_top:cosplay{0:D4}.xml", "cosplay{0:D4}_icon:cos_icon_{0:D4}", "cosplay{0:D4}_icon:cos_detail_s_{0:D4}", "cosplay{0:D4}_icon:cos_detail_l_{0:D4}"}},
-        {"supporters", "id", {"otomo{0:D4}_game:otomo{0:D4}.xml", "otomo{0:D4}_top:otomo{0:D4}.xml", "otomo{0:D4}_icon:otm_icon_{0:D4}", "otomo{0:D4}_icon:otm_detail_s_{0:D4}", "otomo{0:D4}_icon:otm_detail_l_{0:D4}"}},
-        {"inventorys", "id", {"icon:ui_detail_s_ovelune", "icon:ui_detail_l_ovelune", "icon:icon_square_ovelune", "icon:ui_detail_s_medal", "icon:ui_detail_l_medal", "icon:icon_square_medal"}},
+        {"cosplays",
+         "id",
+         {"cosplay{0:D4}_game:cosplay{0:D4}.xml", "cosplay{0:D4}_top:cosplay{0:D4}.xml",
+          "cosplay{0:D4}_icon:cos_icon_{0:D4}", "cosplay{0:D4}_icon:cos_detail_s_{0:D4}",
+          "cosplay{0:D4}_icon:cos_detail_l_{0:D4}"}},
+        {"supporters",
+         "id",
+         {"otomo{0:D4}_game:otomo{0:D4}.xml", "otomo{0:D4}_top:otomo{0:D4}.xml", "otomo{0:D4}_icon:otm_icon_{0:D4}",
+          "otomo{0:D4}_icon:otm_detail_s_{0:D4}", "otomo{0:D4}_icon:otm_detail_l_{0:D4}"}},
+        {"inventorys",
+         "id",
+         {"icon:ui_detail_s_ovelune", "icon:ui_detail_l_ovelune", "icon:icon_square_ovelune", "icon:ui_detail_s_medal",
+          "icon:ui_detail_l_medal", "icon:icon_square_medal"}},
         {"gachas", "id", {"gacha_banner_{0}:gacha_banner_{0}"}},
         {"ufos", "id", {"ufo:ufo_{0:D2}"}},
         {"missions", "id", {"missionicon:icon_mission_top_{0:D3}"}},
         {"mission_charas", "id", {"missioncharacter:mission_chr{0}_01", "missioncharacter:mission_chr{0}_02"}},
         {"run_classs", "id", {"classicon:class_icon{0:D2}"}},
-        {"treasure_events", "id", {"treasureitem{0:D4}:treasureitem{0:D4}.xml", "treasureicon{0:D4}:treasure_{0:D4}", "treasureicon{0:D4}:treasure_{0:D4}_l"}},
+        {"treasure_events",
+         "id",
+         {"treasureitem{0:D4}:treasureitem{0:D4}.xml", "treasureicon{0:D4}:treasure_{0:D4}",
+          "treasureicon{0:D4}:treasure_{0:D4}_l"}},
         {"boosters", "id", {"booster_{0:D2}:booster_{0:D2}_s", "booster_{0:D2}:booster_{0:D2}_l"}},
         {"banner_tops", "ab_code", {"banner_top_{0}:{0}"}},
         {"loading_tips", "ab_code", {"loading_tip_{0}:{0}"}},
@@ -136,7 +150,8 @@ TEST_F(CatalogueTest, EveryRowHasItsArt) {
         for (const Json& row : masters.at(table)) {
             const Json& id = row.at(column);
             for (const char* format : paths) {
-                const std::string path = id.is_string() ? Format(format, id.get<std::string>()) : Format(format, id.get<int>());
+                const std::string path =
+                    id.is_string() ? Format(format, id.get<std::string>()) : Format(format, id.get<int>());
                 EXPECT_TRUE(isBaked(path)) << path << " is missing";
             }
         }
@@ -192,9 +207,18 @@ TEST_F(CatalogueTest, SkillsUseOnlyTheTriggerValuesThatTheRunKnows) {
 TEST_F(CatalogueTest, HasTheSettingsThatTheGameReads) {
     const auto read = [](const auto& filter, auto... setting) { ((filter.*setting)(), ...); };
     using C = ConfigFilter;
-    read(configFilter, &C::adBonusMaxCountPerDay, &C::adBonusTakeBallFree, &C::adDisableAndroid, &C::characterNewDisplayDay, &C::deviceChangeExpireSec, &C::friend_, &C::friendSendPresentCountMaxDaily, &C::gachaAdIntervalHour, &C::maintenancePurchase, &C::maintenancePurchaseMessage, &C::runmenuStart, &C::runMedalDailyMax, &C::runMedalDailyWarning, &C::runRankingOutOfRakingNo, &C::runResultRewardMedalFactor, &C::userPresentSaveDays);
+    read(configFilter, &C::adBonusMaxCountPerDay, &C::adBonusTakeBallFree, &C::adDisableAndroid,
+         &C::characterNewDisplayDay, &C::deviceChangeExpireSec, &C::friend_, &C::friendSendPresentCountMaxDaily,
+         &C::gachaAdIntervalHour, &C::maintenancePurchase, &C::maintenancePurchaseMessage, &C::runmenuStart,
+         &C::runMedalDailyMax, &C::runMedalDailyWarning, &C::runRankingOutOfRakingNo, &C::runResultRewardMedalFactor,
+         &C::userPresentSaveDays);
     using R = RunSettingFilter;
-    read(runSettingFilter, &R::rocketSpeed, &R::dashSpeed, &R::rocketTimer, &R::magnetTimer, &R::fireModeTimer, &R::munchelScoreNormal, &R::munchelScoreSilver, &R::munchelScoreGold, &R::munchelScoreRainbow, &R::munchalNumInFireMode, &R::maxTreasureItem, &R::lookBackAnimationRateTable, &R::jumpUpAnimationRateTable, &R::rollOverAnimationRateTable, &R::maxScore, &R::maxScoreSubTotal, &R::maxDistance, &R::restartTotalCount, &R::restartVideoUseCount, &R::restartOveluneUseNumber, &R::boosterEnabled, &R::blockGrobbinMunchelRatioNormal, &R::blockGrobbinMunchelRatioSilver, &R::blockGrobbinMunchelRatioGold, &R::blockGrobbinMunchelRatioRainbow);
+    read(runSettingFilter, &R::rocketSpeed, &R::dashSpeed, &R::rocketTimer, &R::magnetTimer, &R::fireModeTimer,
+         &R::munchelScoreNormal, &R::munchelScoreSilver, &R::munchelScoreGold, &R::munchelScoreRainbow,
+         &R::munchalNumInFireMode, &R::maxTreasureItem, &R::lookBackAnimationRateTable, &R::jumpUpAnimationRateTable,
+         &R::rollOverAnimationRateTable, &R::maxScore, &R::maxScoreSubTotal, &R::maxDistance, &R::restartTotalCount,
+         &R::restartVideoUseCount, &R::restartOveluneUseNumber, &R::boosterEnabled, &R::blockGrobbinMunchelRatioNormal,
+         &R::blockGrobbinMunchelRatioSilver, &R::blockGrobbinMunchelRatioGold, &R::blockGrobbinMunchelRatioRainbow);
     EXPECT_EQ(runSettingFilter.runSpeedTable().size(), RunCourseHolder::speedLevels);
     EXPECT_EQ(runSettingFilter.treasureItemNormalCourseRateTable().size(), RunCourseHolder::speedLevels);
     EXPECT_EQ(boosterTimingHolder.GetNextCount(1), 1);

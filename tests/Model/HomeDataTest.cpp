@@ -36,7 +36,9 @@ TEST_F(HomeDataTest, KeepsOneNoticeOfEachKindAndSumsUnshownPresents) {
 
 TEST_F(HomeDataTest, DisposalForgetsTheLimitButNotTheSubscribers) {
     const auto setLimit = [](int limit) {
-        Testing::LoadRows(API::APIData::configHolder, Runtime::Format(R"([{{"config": "friend_send_present_count_max_daily", "data": "{0}"}}])", limit));
+        Testing::LoadRows(
+            API::APIData::configHolder,
+            Runtime::Format(R"([{{"config": "friend_send_present_count_max_daily", "data": "{0}"}}])", limit));
     };
     HomeData home;
     int refreshes = 0;
