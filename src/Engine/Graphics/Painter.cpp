@@ -3,11 +3,14 @@
 namespace Engine {
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-    const std::array<Corner, 4> corners{{{rect.min, {0, 0}, color},
-                                         {{rect.max.x, rect.min.y}, {1, 0}, color},
-                                         {rect.max, {1, 1}, color},
-                                         {{rect.min.x, rect.max.y}, {0, 1}, color}}};
-    DrawPolygon(sprite, corners, Magnification(sprite, rect.Size()));
+    DrawPolygon(sprite, Quad(rect, color, color), Magnification(sprite, rect.Size()));
+}
+
+std::array<Painter::Corner, 4> Quad(const Rect& rect, Color top, Color bottom) {
+    return {{{rect.min, {0, 0}, bottom},
+             {{rect.max.x, rect.min.y}, {1, 0}, bottom},
+             {rect.max, {1, 1}, top},
+             {{rect.min.x, rect.max.y}, {0, 1}, top}}};
 }
 
 float Magnification(const Sprite& sprite, Vector2 shownSize) {

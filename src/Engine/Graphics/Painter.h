@@ -2,6 +2,7 @@
 
 // What a graphic draws with, in its object's own coordinates. Clipping and the groups' alpha are applied for it.
 
+#include <array>
 #include <span>
 
 #include "Engine/Assets/Asset.h"
@@ -38,6 +39,9 @@ public:
 protected:
     ~Painter() = default;
 };
+
+// The whole of a sprite over a rectangle.
+std::array<Painter::Corner, 4> Quad(const Rect& rect, Color top, Color bottom);
 
 // How many times its own size a sprite is when it is shown that large; 1 for no sprite.
 float Magnification(const Sprite& sprite, Vector2 shownSize);

@@ -7,6 +7,7 @@
 
 #include "Engine/Assets/Package.h"
 #include "Engine/Assets/Resources.h"
+#include "Engine/Graphics/Display.h"
 
 namespace Engine {
 namespace {
@@ -78,6 +79,7 @@ void LayoutNode::Parse(std::string_view text, Color& value) {
 void LayoutNode::Parse(std::string_view text, Sprite& value) const {
     value = package->FindSprite(text);
     if (!value && !text.empty()) value = Resources::GetSprite(text);
+    PreloadSprite(value);
 }
 
 void LayoutNode::ParseFloats(std::string_view text, float* values, std::size_t count) {

@@ -1,0 +1,106 @@
+#include "Engine/Render/WorldPass.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "Engine/Graphics/Screen.h"
+
+namespace Engine {
+
+namespace {
+
+// In the last part of the fog translucent things fade as well, so that none pops up against the sky.
+constexpr float fadingPart = 0.3F;
+
+// Along two edges of the face. A face that is seen edge on is allowed some detail, and with it a little shimmer.
+float TexelsPerPixel(std::span<const Vertex> face, Vector2 texels) {
+    const auto along = [&](const Vertex& from, const Vertex& to) {
+        if (from.position.w <= 0 || to.position.w <= 0) return 0.0F;
+        const Vector2 seen = Vector2(to.position) / to.position.w - Vector2(from.position) / from.position.w;
+        return glm::length((to.uv - from.uv) * texels) /
+               std::max(glm::length(seen * Vector2(Screen::Pixels())) / 2, 1e-3F);
+    };
+    const std::size_t quarter = (face.size() + 3) / 4;
+    const float first = along(face[0], face[quarter]);
+    const float second = along(face[quarter], face[2 * quarter]);
+    return std::min(std::max(first, second), 3 * std::min(first, second));
+}
+
+// For each axis, whether the face reaches beyond one copy of its sprite.
+glm::bvec2 Wraps(std::span<const Vertex> face) {
+    constexpr float reach = 0.501F;
+    glm::bvec2 wraps(false);
+    for (const Vertex& vertex : face) wraps = wraps || glm::greaterThan(glm::abs(vertex.uv - 0.5F), Vector2(reach));
+    return wraps;
+}
+
+}  // namespace
+
+void WorldPass::Add(const Camera& camera) {
+    camera_ = &camera;
+    toClip_ = camera.WorldToClip();
+    Cull();
+    std::ranges::sort(seen_, {}, [](const Seen& seen) {
+        return std::tuple(seen.element->sortingOrder, -seen.depth, seen.element->serial);
+    });
+    for (const Seen& seen : seen_) {
+        current_ = &seen;
+        seen.element->PaintWorld(*this);
+    }
+    opaque.Reverse();
+}
+
+void WorldPass::Cull() {
+    const Matrix rows = glm::transpose(toClip_);
+    std::array sides{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3]};
+    for (Vector4& side : sides) side /= glm::length(Vector3(side));
+
+    seen_.clear();
+    for (const WorldElement* element : Roster<WorldElement>::All()) {
+        const WorldElement::Sphere bounds = element->Bounds();
+        const Vector4 center(bounds.center, 1);
+        const float depth = glm::dot(rows[3], center);
+        const auto isWithin = [&](const Vector4& side) { return glm::dot(side, center) > -bounds.radius; };
+        if (depth - bounds.radius < camera_->farClip && std::ranges::all_of(sides, isWithin)) {
+            seen_.push_back({element, depth, bounds.radius});
+        }
+    }
+}
+
+float WorldPass::FogAt(float depth) const {
+    const auto& fog = camera_->fog;
+    return fog && current_->element->fogged ? (depth - fog->start) / (fog->end - fog->start) : 0;
+}
+
+void WorldPass::DrawFace(const Sprite& sprite, std::span<const Corner> corners, Color color) {
+    const float fade = Clamp01((1 - FogAt(current_->depth - current_->radius)) / fadingPart);
+    if (color.a <= 0) return;
+
+    std::array<Vertex, maxCorners> vertices;
+    const auto face = std::span(vertices).first(corners.size());
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const Vector4 position = toClip_ * Vector4(corners[i].position, 1);
+        face[i] = {position, corners[i].uv, FogAt(position.w)};
+    }
+
+    const glm::bvec2 wraps = Wraps(face);
+    const bool repeating = sprite && (sprite->repeats || glm::any(wraps));
+    const SpriteCache::Entry& entry = sprites_.Get(sprite, repeating);
+    const bool blends = !entry.opaque || color.a < 1;
+    if (blends && fade <= 0) return;
+
+    const Vector2 texels = sprite ? Vector2(sprite->pixels) : Vector2(1);
+    const Region& region = entry.LevelFor(entry.levels.size() > 1 ? TexelsPerPixel(face, texels) : 1);
+    // Where a repeating sprite is shown once, its opposite edge must not bleed in.
+    const Vector2 inset = repeating ? Vector2(glm::not_(wraps)) / texels : Vector2(0);
+    const Pixel tint = Premultiplied(blends ? color.WithAlpha(color.a * fade) : color);
+    for (Vertex& vertex : face) {
+        vertex.uv = region.Map(inset + vertex.uv * (1.0F - 2.0F * inset));
+        vertex.color = tint;
+    }
+    if (blends) return translucent.Add({atlas_.Use(region)}, face);
+    opaque.AddInAnyOrder({sprite ? atlas_.Use(region) : nullptr, false}, face);
+}
+
+}  // namespace Engine
