@@ -3,6 +3,7 @@
 #include "API/Master/CharacterTables.h"
 #include "API/Master/MissionTables.h"
 #include "API/Master/ShopTables.h"
+#include "API/Player/CollectionTables.h"
 
 namespace Zd::Common {
 
@@ -32,6 +33,18 @@ InventoryDetail InventoryDetail::Make(const Row<BargainArticleEntity>& article) 
 
 InventoryDetail InventoryDetail::Make(const Row<LoginBonusEntity>& bonus) {
     return Make(bonus->inventoryId, bonus->inventoryForeignId);
+}
+
+InventoryDetail InventoryDetail::Make(const Row<UserInventoryEntity>& owned) {
+    return Make(owned->inventoryId, 0);
+}
+
+InventoryDetail InventoryDetail::Make(const Row<UserCosplayEntity>& owned) {
+    return Make(InventoryData::IdCosplay, owned->cosplayId);
+}
+
+InventoryDetail InventoryDetail::Make(const Row<UserSupporterEntity>& owned) {
+    return Make(InventoryData::IdSupporter, owned->supporterId);
 }
 
 }  // namespace Zd::Common

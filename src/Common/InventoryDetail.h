@@ -9,6 +9,9 @@
 namespace Zd::API {
 struct BargainArticleEntity;
 struct LoginBonusEntity;
+struct UserCosplayEntity;
+struct UserInventoryEntity;
+struct UserSupporterEntity;
 }  // namespace Zd::API
 
 namespace Zd::Common {
@@ -26,6 +29,10 @@ struct InventoryDetail {
     // What the row gives.
     static InventoryDetail Make(const API::Row<API::BargainArticleEntity>& article);
     static InventoryDetail Make(const API::Row<API::LoginBonusEntity>& bonus);
+    // What the player owns.
+    static InventoryDetail Make(const API::Row<API::UserInventoryEntity>& owned);
+    static InventoryDetail Make(const API::Row<API::UserCosplayEntity>& owned);
+    static InventoryDetail Make(const API::Row<API::UserSupporterEntity>& owned);
 };
 
 }  // namespace Zd::Common

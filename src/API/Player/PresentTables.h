@@ -36,6 +36,9 @@ struct UserPresentHistoryEntity : WithItem<EventRow<UserPresentHistoryEntity>> {
     Timestamp deleted{this, "deleted"};
 
     bool IsReceived() const { return treatStatus == TreatStatusEnum::Received; }
+    // Neither looks at the reason.
+    bool IsUnReceivedByLimit() const { return treatStatus == TreatStatusEnum::Deleted; }
+    bool IsUnReceivedByOutOfDate() const { return IsUnReceivedByLimit(); }
 };
 
 struct UserPresentHolder : Holder<UserPresentEntity> {

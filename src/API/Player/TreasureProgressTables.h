@@ -1,6 +1,6 @@
 #pragma once
 
-// The player's progress in the treasure event. The three histories of its steps are only held.
+// The player's progress in the treasure event.
 
 #include "API/Table/Holder.h"
 
@@ -26,19 +26,6 @@ struct TreasureHistoryRow : Base {
     bool isCleared() const { return itemCount >= clearItemCount; }
 };
 
-struct UserTreasureEventEntity : TreasureProgressRow<UserTreasureEventEntity> {
-    static constexpr auto table = "user_treasure_event";
-    NAMED_MEMBER_ENUM(TotalStatusEnum, Started, Cleared);
-    NAMED_MEMBER_ENUM(ExtraStatusEnum, Yet, Started, Cleared);
-
-    Choice<TotalStatusEnum> totalStatus{this, "total_status"};
-    Int totalItemCount{this, "total_item_count"};
-    Int totalClearedNo{this, "total_cleared_no"};
-    Choice<ExtraStatusEnum> extraStatus{this, "extra_status"};
-    Int extraItemCount{this, "extra_item_count"};  // toward the present extra step
-    Int extraClearedNo{this, "extra_cleared_no"};
-};
-
 struct UserTreasureEventDailyEntity : TreasureDayRow<UserTreasureEventDailyEntity> {
     static constexpr auto table = "user_treasure_event_daily";
     NAMED_MEMBER_ENUM(DailyStatusEnum, Started, Cleared);
@@ -62,14 +49,41 @@ struct UserTreasureEventExtraHistoryEntity
     static constexpr auto table = "user_treasure_event_extra_history";
 };
 
+struct UserTreasureEventEntity : TreasureProgressRow<UserTreasureEventEntity> {
+    static constexpr auto table = "user_treasure_event";
+    NAMED_MEMBER_ENUM(TotalStatusEnum, Started, Cleared);
+    NAMED_MEMBER_ENUM(ExtraStatusEnum, Yet, Started, Cleared);
+
+    Choice<TotalStatusEnum> totalStatus{this, "total_status"};
+    Int totalItemCount{this, "total_item_count"};
+    Int totalClearedNo{this, "total_cleared_no"};
+    Choice<ExtraStatusEnum> extraStatus{this, "extra_status"};
+    Int extraItemCount{this, "extra_item_count"};  // toward the present extra step
+    Int extraClearedNo{this, "extra_cleared_no"};
+
+    Row<UserTreasureEventDailyEntity> GetTodayUserTreasureEventDailyEntity() const;
+    Rows<UserTreasureEventDailyEntity> GetUserTreasureEventDailyEntities() const;
+    Rows<UserTreasureEventTotalHistoryEntity> GetTreasureEventTotalHistoryEntities() const;
+    Rows<UserTreasureEventExtraHistoryEntity> GetTreasureEventExtraHistoryEntities() const;
+};
+
 struct UserTreasureEventDailyHolder : Holder<UserTreasureEventDailyEntity> {
     // An empty row until something has been found today.
     Row<UserTreasureEventDailyEntity> GetUserTreasureEventDailyEntityToday(int treasureEventId) const;
 };
 
+struct UserTreasureEventDailyHistoryHolder : Holder<UserTreasureEventDailyHistoryEntity> {
+    Rows<UserTreasureEventDailyHistoryEntity> GetUserTreasureEventDailyHistoryEntitiesToday(int treasureEventId) const;
+    Row<UserTreasureEventDailyHistoryEntity> GetUserTreasureEventDailyHistoryEntityToday(int treasureEventId, int no) const;
+};
+
+// Total steps have no date, despite the names.
+struct UserTreasureEventTotalHistoryHolder : Holder<UserTreasureEventTotalHistoryEntity> {
+    Rows<UserTreasureEventTotalHistoryEntity> GetUserTreasureEventTotalHistoryEntitiesToday(int treasureEventId) const;
+    Row<UserTreasureEventTotalHistoryEntity> GetUserTreasureEventTotalHistoryEntityToday(int treasureEventId, int no) const;
+};
+
 using UserTreasureEventHolder = Holder<UserTreasureEventEntity>;
-using UserTreasureEventDailyHistoryHolder = Holder<UserTreasureEventDailyHistoryEntity>;
-using UserTreasureEventTotalHistoryHolder = Holder<UserTreasureEventTotalHistoryEntity>;
 using UserTreasureEventExtraHistoryHolder = Holder<UserTreasureEventExtraHistoryEntity>;
 
 namespace APIData {
