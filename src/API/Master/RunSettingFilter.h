@@ -38,10 +38,18 @@ public:
     }
 
     // Course rates, for levels 1 to 6. The run takes its own from the course table instead.
-    std::vector<int> normalLevelRate(int level) const { return Live(Runtime::Format("NormalLevel{0}Rate", level))->dataIntList(); }
-    std::vector<int> fireModeLevelRate(int level) const { return Live(Runtime::Format("FireModeLevel{0}Rate", level))->dataIntList(); }
-    std::vector<int> pastaelleRocketNormalCourseRateTable() const { return Live("PastaelleRocketNormalCourseRateTable")->dataIntList(); }
-    std::vector<int> pastaelleRocketFireModeCourseRateTable() const { return Live("PastaelleRocketFireModeCourseRateTable")->dataIntList(); }
+    std::vector<int> normalLevelRate(int level) const {
+        return Live(Runtime::Format("NormalLevel{0}Rate", level))->dataIntList();
+    }
+    std::vector<int> fireModeLevelRate(int level) const {
+        return Live(Runtime::Format("FireModeLevel{0}Rate", level))->dataIntList();
+    }
+    std::vector<int> pastaelleRocketNormalCourseRateTable() const {
+        return Live("PastaelleRocketNormalCourseRateTable")->dataIntList();
+    }
+    std::vector<int> pastaelleRocketFireModeCourseRateTable() const {
+        return Live("PastaelleRocketFireModeCourseRateTable")->dataIntList();
+    }
 
     // Revivals
     int restartTotalCount() const { return Live("RestartTotalCount")->dataInt(); }

@@ -22,30 +22,41 @@ Row<UserTreasureEventDailyEntity> UserTreasureEventEntity::GetTodayUserTreasureE
 }
 
 Rows<UserTreasureEventDailyEntity> UserTreasureEventEntity::GetUserTreasureEventDailyEntities() const {
-    return APIData::userTreasureEventDailyHolder.WhereIs(&UserTreasureEventDailyEntity::treasureEventId, treasureEventId);
+    return APIData::userTreasureEventDailyHolder.WhereIs(&UserTreasureEventDailyEntity::treasureEventId,
+                                                         treasureEventId);
 }
 
 Rows<UserTreasureEventTotalHistoryEntity> UserTreasureEventEntity::GetTreasureEventTotalHistoryEntities() const {
-    return APIData::userTreasureEventTotalHistoryHolder.WhereIs(&UserTreasureEventTotalHistoryEntity::treasureEventId, treasureEventId);
+    return APIData::userTreasureEventTotalHistoryHolder.WhereIs(&UserTreasureEventTotalHistoryEntity::treasureEventId,
+                                                                treasureEventId);
 }
 
 Rows<UserTreasureEventExtraHistoryEntity> UserTreasureEventEntity::GetTreasureEventExtraHistoryEntities() const {
-    return APIData::userTreasureEventExtraHistoryHolder.WhereIs(&UserTreasureEventExtraHistoryEntity::treasureEventId, treasureEventId);
+    return APIData::userTreasureEventExtraHistoryHolder.WhereIs(&UserTreasureEventExtraHistoryEntity::treasureEventId,
+                                                                treasureEventId);
 }
 
-Rows<UserTreasureEventDailyHistoryEntity> UserTreasureEventDailyHistoryHolder::GetUserTreasureEventDailyHistoryEntitiesToday(int treasureEventId) const {
-    return Where([&](const auto& step) { return step.treasureEventId == treasureEventId && Common::Util::IsToday(step.yyyymmdd); });
+Rows<UserTreasureEventDailyHistoryEntity>
+UserTreasureEventDailyHistoryHolder::GetUserTreasureEventDailyHistoryEntitiesToday(int treasureEventId) const {
+    return Where([&](const auto& step) {
+        return step.treasureEventId == treasureEventId && Common::Util::IsToday(step.yyyymmdd);
+    });
 }
 
-Row<UserTreasureEventDailyHistoryEntity> UserTreasureEventDailyHistoryHolder::GetUserTreasureEventDailyHistoryEntityToday(int treasureEventId, int no) const {
-    return First([&](const auto& step) { return step.treasureEventId == treasureEventId && step.no == no && Common::Util::IsToday(step.yyyymmdd); });
+Row<UserTreasureEventDailyHistoryEntity>
+UserTreasureEventDailyHistoryHolder::GetUserTreasureEventDailyHistoryEntityToday(int treasureEventId, int no) const {
+    return First([&](const auto& step) {
+        return step.treasureEventId == treasureEventId && step.no == no && Common::Util::IsToday(step.yyyymmdd);
+    });
 }
 
-Rows<UserTreasureEventTotalHistoryEntity> UserTreasureEventTotalHistoryHolder::GetUserTreasureEventTotalHistoryEntitiesToday(int treasureEventId) const {
+Rows<UserTreasureEventTotalHistoryEntity>
+UserTreasureEventTotalHistoryHolder::GetUserTreasureEventTotalHistoryEntitiesToday(int treasureEventId) const {
     return Where([&](const auto& step) { return step.treasureEventId == treasureEventId; });
 }
 
-Row<UserTreasureEventTotalHistoryEntity> UserTreasureEventTotalHistoryHolder::GetUserTreasureEventTotalHistoryEntityToday(int treasureEventId, int no) const {
+Row<UserTreasureEventTotalHistoryEntity>
+UserTreasureEventTotalHistoryHolder::GetUserTreasureEventTotalHistoryEntityToday(int treasureEventId, int no) const {
     return First([&](const auto& step) { return step.treasureEventId == treasureEventId && step.no == no; });
 }
 

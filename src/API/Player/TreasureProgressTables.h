@@ -74,13 +74,15 @@ struct UserTreasureEventDailyHolder : Holder<UserTreasureEventDailyEntity> {
 
 struct UserTreasureEventDailyHistoryHolder : Holder<UserTreasureEventDailyHistoryEntity> {
     Rows<UserTreasureEventDailyHistoryEntity> GetUserTreasureEventDailyHistoryEntitiesToday(int treasureEventId) const;
-    Row<UserTreasureEventDailyHistoryEntity> GetUserTreasureEventDailyHistoryEntityToday(int treasureEventId, int no) const;
+    Row<UserTreasureEventDailyHistoryEntity> GetUserTreasureEventDailyHistoryEntityToday(int treasureEventId,
+                                                                                         int no) const;
 };
 
 // Total steps have no date, despite the names.
 struct UserTreasureEventTotalHistoryHolder : Holder<UserTreasureEventTotalHistoryEntity> {
     Rows<UserTreasureEventTotalHistoryEntity> GetUserTreasureEventTotalHistoryEntitiesToday(int treasureEventId) const;
-    Row<UserTreasureEventTotalHistoryEntity> GetUserTreasureEventTotalHistoryEntityToday(int treasureEventId, int no) const;
+    Row<UserTreasureEventTotalHistoryEntity> GetUserTreasureEventTotalHistoryEntityToday(int treasureEventId,
+                                                                                         int no) const;
 };
 
 using UserTreasureEventHolder = Holder<UserTreasureEventEntity>;
