@@ -63,6 +63,7 @@ std::uint32_t Transform::Version() const {
 // Whatever lies under a stale transform is stale too, so the walk can end there.
 void Transform::Invalidate() {
     if (std::exchange(stale_, true)) return;
+    for (TransformWatcher* watcher : watchers) watcher->OnTransformChanged();
     for (const auto& child : object_.children_) child->transform.Invalidate();
 }
 

@@ -6,12 +6,22 @@
 // with the parent. Objects of the 3D world have empty rectangles, so their anchored and local positions are the same.
 
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 
 namespace Engine {
 
 class Object;
+
+// For what is too numerous to poll Version(). It hears of the first change after each reading of the transform.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
@@ -69,6 +79,8 @@ public:
     Vector4 margin{0};
     // Its size when the layout pass last left it.
     Vector2 settledSize{0};
+
+    std::vector<TransformWatcher*> watchers;
 
 private:
     friend class Object;
