@@ -17,6 +17,7 @@ public:
     Section GetSection() const { return section_; }
     // The table's name and an "s".
     std::string WireKey() const { return std::string(name_) + "s"; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
 
     // Reads an array of rows. After a failure the table keeps its list, though rows merged so far stay updated.
     void Initialize(APIResponseMessagePackBuffer& reader);
