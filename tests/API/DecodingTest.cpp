@@ -51,6 +51,12 @@ TEST_F(DecodingTest, AFailureKeepsWhatCameBeforeIt) {
     EXPECT_NO_THROW(APIData::charaHolder.GetByPrimary(3));
 }
 
+TEST_F(DecodingTest, AFloodOfEmptyRowsIsRefused) {
+    Runtime::Bytes answer = Hex("81 a7 'masters' 81 a6 'charas' dd 01000000");
+    answer.resize(answer.size() + 0x01000000, 0x80);
+    EXPECT_THROW(Decode(answer), Runtime::OutOfRangeError);
+}
+
 TEST_F(DecodingTest, EventsActInOrderAndUnknownOnesDisturbNothing) {
     const APIResponse response = DecodeEvents(R"(
         {"event": "login-bonus", "login_bonus_no": 2}, {"no": "name"}, {"event": "run-result", "a": {"b": [1]}},

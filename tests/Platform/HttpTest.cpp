@@ -1,4 +1,5 @@
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <thread>
 
@@ -76,6 +77,24 @@ TEST_F(HttpTest, FollowsOnlySafeRedirectsAndOnlyFive) {
     EXPECT_THAT(Fetch(Url("/302/game.example"), "!").error, testing::HasSubstr("unsafe"));
     EXPECT_TRUE(Fetch(Url("/hops/5")).IsOk());
     EXPECT_EQ(Fetch(Url("/hops/6")).outcome, Outcome::NetworkError);
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, Runtime::AsBytes("127.0.0.1").data(), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread listener([&] { server.listen_after_bind(); });
+    EXPECT_THAT(Fetch("https://127.0.0.1:" + std::to_string(port)).error, testing::HasSubstr("certificate"));
+    server.stop();
 }
 
 }  // namespace

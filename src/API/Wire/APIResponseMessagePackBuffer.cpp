@@ -33,6 +33,7 @@ void Reader::SkipNull() {
 }
 
 int Reader::ReadMapHeader() {
+    if (++mapsOpened_ > mostMaps) throw Runtime::OutOfRangeError("The answer holds too many records.");
     return static_cast<int>(Take(Kind::Map).number);
 }
 

@@ -31,6 +31,8 @@ public:
     bool IsNull() const;
     void SkipNull();
 
+    // A map of one byte can become a row of kilobytes, so an answer may open only this many.
+    static constexpr int mostMaps = 100000;
     int ReadMapHeader();
     int ReadArrayHeader();
 
@@ -98,6 +100,7 @@ private:
 
     Runtime::ByteView bytes_;
     std::size_t offset_ = 0;
+    int mapsOpened_ = 0;
 };
 
 }  // namespace Zd::API
