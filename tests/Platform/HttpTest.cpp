@@ -80,7 +80,8 @@ TEST_F(HttpTest, FollowsOnlySafeRedirectsAndOnlyFive) {
 }
 
 TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                                  EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, Runtime::AsBytes("127.0.0.1").data(), -1, -1, 0);

@@ -146,7 +146,8 @@ TEST_F(AgainstTheServer, TransportFailuresOpenTheirDialogsAndTheRetrySucceeds) {
     Step();
 
     EXPECT_NO_THROW(task.Result());
-    EXPECT_THAT(Dialogs().shown, ElementsAre("NetworkError 0", "NetworkError 0", "HTTPStatusError 503", "NetworkError 0"));
+    EXPECT_THAT(Dialogs().shown,
+                ElementsAre("NetworkError 0", "NetworkError 0", "HTTPStatusError 503", "NetworkError 0"));
     EXPECT_EQ(server->Requests().back().retry, 4);
 }
 

@@ -88,7 +88,8 @@ Bytes Skeleton(Runtime::Random& random) {
 }  // namespace
 
 // Blind mutation would take long to spell a table's name, so now and then an input starts afresh from a skeleton.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     Runtime::Random random(seed);
     if (random.Range(0, 32) != 0) return LLVMFuzzerMutate(data, size, maxSize);
 
