@@ -13,12 +13,12 @@ struct Mark : Component {
 };
 REGISTER_COMPONENT(Mark);
 
-struct Cell : Component {
+struct Labelled : Component {
     Bound<Mark> label{this, "label"};
     Bound<Object> header{this, "header"};
     BoundList<Mark> stars{this, "star", Binding::Optional};
 };
-REGISTER_COMPONENT(Cell);
+REGISTER_COMPONENT(Labelled);
 
 TEST_F(LayoutTest, TemplatesTakeParametersSlotsAndFurtherAttributes) {
     const Ref<Object> root = Load(R"(
@@ -32,16 +32,16 @@ TEST_F(LayoutTest, TemplatesTakeParametersSlotsAndFurtherAttributes) {
             </Object>
           </Template>
           <Object name="header"/>
-          <Entry name="first" with="Cell"/>
-          <Entry name="second" view="Cell" label="5" starred="true" size="20 30">
+          <Entry name="first" with="Labelled"/>
+          <Entry name="second" view="Labelled" label="5" starred="true" size="20 30">
             <Mark name="star">
               two
               lines
             </Mark>
           </Entry>
         </Object>)");
-    const Ref<Cell> second = root->Child("second")->GetComponent<Cell>();
-    EXPECT_EQ(root->Child("first")->GetComponent<Cell>()->label->text, "nonem");
+    const Ref<Labelled> second = root->Child("second")->GetComponent<Labelled>();
+    EXPECT_EQ(root->Child("first")->GetComponent<Labelled>()->label->text, "nonem");
     EXPECT_EQ(second->label->text, "5m");
     EXPECT_EQ(second->GetTransform().Size(), Vector2(20, 30));
     ASSERT_EQ(second->stars.Count(), 2);
@@ -49,10 +49,26 @@ TEST_F(LayoutTest, TemplatesTakeParametersSlotsAndFurtherAttributes) {
     EXPECT_EQ(second->stars[1]->GetObject()->Parent()->name, "inner");
 }
 
+TEST_F(LayoutTest, ATemplateInheritsTheParametersAndSlotsOfItsRoot) {
+    const Ref<Object> root = Load(R"(
+        <Object>
+          <Template name="Entry" label="" unit="m">
+            <Object>
+              <Mark name="label" text="$label$unit"/>
+              <Object name="inner"><Slot name="extra"/></Object>
+            </Object>
+          </Template>
+          <Template name="LongEntry"><Entry label="1" unit="km"/></Template>
+          <LongEntry label="5"><Mark slot="extra" name="star"/></LongEntry>
+        </Object>)");
+    EXPECT_EQ(root->Child("label")->GetComponent<Mark>()->text, "5km");
+    EXPECT_EQ(root->Child("star")->Parent()->name, "inner");
+}
+
 TEST_F(LayoutTest, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
     const Ref<Object> root = Load(R"(
-        <Object><Object name="header"/><Cell name="cell" active="false"><Mark name="label"/></Cell></Object>)");
-    const Ref<Cell> copy = Instantiate(root->Child("cell"))->GetComponent<Cell>();
+        <Object><Object name="header"/><Labelled name="cell" active="false"><Mark name="label"/></Labelled></Object>)");
+    const Ref<Labelled> copy = Instantiate(root->Child("cell"))->GetComponent<Labelled>();
     EXPECT_TRUE(copy->IsActiveInHierarchy());
     EXPECT_EQ(copy->label->GetObject()->Parent(), copy->GetObject());
     EXPECT_EQ(copy->header, root->Child("header"));
@@ -73,8 +89,9 @@ TEST_F(LayoutTest, RectanglesFollowTheirParent) {
 
 TEST_F(LayoutTest, ABrokenLayoutNamesTheFileAndTheField) {
     const std::pair<std::string, std::string> cases[] = {
-        {"<Object>\n<Cell><Object name='header'/></Cell></Object>", "Test.xml:2: <Cell>: the field \"label\""},
-        {"<Cell><Object name='header'/><Object name='label'/></Cell>", "the field \"label\""},
+        {"<Object>\n<Labelled><Object name='header'/></Labelled></Object>",
+         "Test.xml:2: <Labelled>: the field \"label\""},
+        {"<Labelled><Object name='header'/><Object name='label'/></Labelled>", "the field \"label\""},
         {"<Mark txet='a'/>", "nothing reads \"txet\""},
         {"<Object at='1 x'/>", "\"at\": \"x\" is not a number"},
         {"<Marc/>", "no component or template \"Marc\""},

@@ -109,17 +109,25 @@ std::string LayoutTemplates::Substitute(const XmlElement& element, std::string_v
     return result.append(text);
 }
 
+// The element with its values filled in and its children expanded; nothing if its condition leaves it out.
+std::optional<XmlElement> LayoutTemplates::FillIn(const XmlElement& element, const Call* call) const {
+    XmlElement filled{element.tag, call ? call->use.place : element.place};
+    for (const auto& [name, value] : element.attributes) Merge(filled, name, Substitute(filled, value, call));
+    if (!TakeCondition(filled)) return std::nullopt;
+    for (const XmlElement& child : element.children) ExpandInto(filled.children, child, call);
+    return filled;
+}
+
+XmlElement LayoutTemplates::ExpandIfTemplate(XmlElement element, int depth) const {
+    const XmlElement* definition = FindTemplate(element.tag);
+    return definition ? ExpandUse(std::move(element), *definition, depth) : std::move(element);
+}
+
 void LayoutTemplates::ExpandInto(std::vector<XmlElement>& siblings, const XmlElement& element, const Call* call) const {
     if (element.tag == "Slot" && call) return call->FillSlot(siblings, element.Find("name"));
-
-    XmlElement expanded{element.tag, call ? call->use.place : element.place};
-    for (const auto& [name, value] : element.attributes) Merge(expanded, name, Substitute(expanded, value, call));
-    if (!TakeCondition(expanded)) return;
-    for (const XmlElement& child : element.children) ExpandInto(expanded.children, child, call);
-
-    const XmlElement* definition = FindTemplate(element.tag);
-    siblings.push_back(definition ? ExpandUse(std::move(expanded), *definition, call ? call->depth + 1 : 0)
-                                  : std::move(expanded));
+    if (auto filled = FillIn(element, call)) {
+        siblings.push_back(ExpandIfTemplate(std::move(*filled), call ? call->depth + 1 : 0));
+    }
 }
 
 XmlElement LayoutTemplates::ExpandUse(XmlElement use, const XmlElement& definition, int depth) const {
@@ -129,17 +137,16 @@ XmlElement LayoutTemplates::ExpandUse(XmlElement use, const XmlElement& definiti
         call.parameters[name] = use.Find(name) ? use.Take(name) : Substitute(definition, fallback, nullptr);
     }
 
-    std::vector<XmlElement> body;
-    ExpandInto(body, definition.children.front(), &call);
-    if (body.size() != 1) use.Fail("the template must expand to one element.");
+    std::optional<XmlElement> body = FillIn(definition.children.front(), &call);
+    if (!body) use.Fail("the template must expand to one element.");
 
-    // What is no parameter and fills no slot goes to the template's root.
-    XmlElement& root = body.front();
+    // What is no parameter and fills no slot goes to the template's root, which may be a template in turn.
+    XmlElement& root = *body;
     for (const auto& [name, value] : use.attributes) Merge(root, name, value);
     for (const XmlElement& child : use.children) {
         if (std::ranges::find(call.placed, &child) == call.placed.end()) root.children.push_back(child);
     }
-    return std::move(root);
+    return ExpandIfTemplate(std::move(root), depth + 1);
 }
 
 Layout LayoutTemplates::Expand(const std::string& xml, const std::string& name,

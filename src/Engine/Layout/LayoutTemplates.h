@@ -3,6 +3,7 @@
 // The templates and constants that layouts are written with, and their expansion. docs/layouts.md has the grammar.
 
 #include <map>
+#include <optional>
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Layout/XmlElement.h"
@@ -27,6 +28,8 @@ private:
     const XmlElement* FindTemplate(const std::string& name) const;
     const std::string* FindValue(std::string_view name, const Call* call) const;
     std::string Substitute(const XmlElement& element, std::string_view text, const Call* call) const;
+    std::optional<XmlElement> FillIn(const XmlElement& element, const Call* call) const;
+    XmlElement ExpandIfTemplate(XmlElement element, int depth) const;
     void ExpandInto(std::vector<XmlElement>& siblings, const XmlElement& element, const Call* call) const;
     XmlElement ExpandUse(XmlElement use, const XmlElement& definition, int depth) const;
 
