@@ -14,7 +14,11 @@ void RecycleList::Configure(const LayoutNode& node) {
     if (node.children.empty()) node.Fail("a list needs a child as the prototype of its items.");
     // It is as wide as its window unless the layout says otherwise; its length is set by code.
     Transform& transform = GetTransform();
-    if (!node.Find("size")) transform.SetAnchors(Vector2(0), Vector2(1));
+    if (!node.Find("size")) {
+        const Vector4 margin = transform.margin;
+        transform.SetAnchors(Vector2(0), Vector2(1));
+        transform.SetSizeDelta({-margin[0] - margin[2], -margin[1] - margin[3]});
+    }
     transform.autoSize = {false, false};
 }
 
