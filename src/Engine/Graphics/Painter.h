@@ -17,6 +17,8 @@ struct TextPaint {
     // Widens every stroke by this much on each side.
     float spread = 0;
     bool usesMarkup = true;
+    // In place of top and bottom: each glyph's corners, anticlockwise from the lower left.
+    std::span<const Color> corners = {};
 };
 
 class Painter {

@@ -29,6 +29,10 @@ public:
     static glm::ivec2 Origin() { return (window_ - pixels_) / 2; }
     static glm::ivec2 WindowPixels() { return window_; }
 
+    // The part of the picture, in pixels from its lower left corner, that no notch or bar of the display covers.
+    static Rect SafePixels() { return {insets_.min, Vector2(pixels_) - insets_.max}; }
+    static void SetSafeInsets(Vector2 leftBottom, Vector2 rightTop) { insets_ = {leftBottom, rightTop}; }
+
     // The screen point at a pixel counted from the window's top left corner.
     static Vector2 FromWindow(Vector2 pixel);
     static Vector2 ToWindow(Vector2 point);
@@ -37,6 +41,7 @@ private:
     static inline glm::ivec2 window_{referenceSize};
     static inline glm::ivec2 pixels_{referenceSize};
     static inline float scale_ = 1;
+    static inline Rect insets_;
 };
 
 }  // namespace Engine

@@ -132,7 +132,11 @@ void Text::Paint(Painter& painter) const {
     }
     if (spread > 0)
         painter.DrawText(text, TopLeft(), {.top = outlineColor * fade, .spread = spread, .usesMarkup = false});
-    painter.DrawText(text, TopLeft(), {TopColor(), BottomColor()});
+    for (const Vector2 offset : outlineCopies)
+        painter.DrawText(text, TopLeft() + offset, {.top = outlineColor * fade, .usesMarkup = false});
+    std::vector<Color> corners = cornerColors;
+    for (Color& corner : corners) corner = corner * fade;
+    painter.DrawText(text, TopLeft(), {.top = TopColor(), .bottom = BottomColor(), .corners = corners});
 }
 
 }  // namespace Engine

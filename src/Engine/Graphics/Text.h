@@ -43,6 +43,10 @@ public:
     Vector2 shadow{0};
     // Without one, the shadow has the outline's colour.
     std::optional<Color> shadowColor;
+    // Further copies under it, in the outline's colour.
+    std::vector<Vector2> outlineCopies;
+    // None, or the four corners of each glyph, anticlockwise from the lower left.
+    std::vector<Color> cornerColors;
     // A player wrote it, so a character that the fonts lack is no fault of the game's.
     bool typed = false;
 

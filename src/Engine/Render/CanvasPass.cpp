@@ -100,7 +100,9 @@ void CanvasPass::DrawText(const TextLayout& text, Vector2 topLeft, const TextPai
             return Lerp(paint.bottom, paint.top, pixels / density / (em * capHeight));
         };
         const Rect rect{pen + entry.rect.min / density, pen + entry.rect.max / density};
-        Polygon polygon(Quad(rect, colorAt(entry.rect.max.y), colorAt(entry.rect.min.y)), *matrix_);
+        auto quad = Quad(rect, colorAt(entry.rect.max.y), colorAt(entry.rect.min.y));
+        for (std::size_t i = 0; i < paint.corners.size(); ++i) quad.at(i).color = paint.corners[i];
+        Polygon polygon(quad, *matrix_);
         if (polygon.ClipTo(state_.clip)) Emit({atlas_.Use(entry.region)}, entry.region, polygon);
     }
 }
