@@ -9,6 +9,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Render/FrameRenderer.h"
+#include "Platform/Device.h"
 #include "Platform/Window/StepClock.h"
 #include "Platform/Window/WindowEvents.h"
 #include "Runtime/Provided.h"
@@ -117,6 +118,20 @@ bool Window::RunFrame() {
     }
     if (!(SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED)) Draw();
     return true;
+}
+
+bool Window::HasFocus() const {
+    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void Window::DescribeGraphics(Device& device) const {
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    device.graphicsName = text(GL_RENDERER);
+    device.graphicsVendor = text(GL_VENDOR);
+    device.graphicsVersion = text(GL_VERSION);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
+    glGetIntegerv(GL_MAX_CUBE_MAP_TEXTURE_SIZE, &device.maxCubemapSize);
+    glGetIntegerv(GL_MAX_DRAW_BUFFERS, &device.renderTargetCount);
 }
 
 void Window::Draw() {

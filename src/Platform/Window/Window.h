@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+struct Device;
+
 // Its message is one sentence for the player.
 struct WindowError : Runtime::Error {
     using Error::Error;
@@ -34,6 +36,9 @@ public:
     void Run();
     // Waits for the next step, takes the input, catches up and draws once. False when the game is over.
     bool RunFrame();
+
+    bool HasFocus() const;
+    void DescribeGraphics(Device& device) const;
 
     // Draws the scene and shows it. Offscreen, it returns when the picture is finished.
     void Draw();

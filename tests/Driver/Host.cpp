@@ -1,0 +1,111 @@
+#include "Driver/Host.h"
+
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+#include "Driver/ContactSheet.h"
+
+namespace Driver {
+namespace {
+
+int MakeSharedMemory() {
+    const int memory = ::memfd_create("journey", MFD_CLOEXEC);
+    if (memory < 0 || ::ftruncate(memory, sizeof(Shared)) != 0) throw JourneyError(std::strerror(errno));
+    return memory;
+}
+
+// Hands the socket to a new game process.
+pid_t SpawnGame(int socket, int memory) {
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, socket, Link::socketNumber);
+    ::posix_spawn_file_actions_adddup2(&actions, memory, Link::memoryNumber);
+    std::string program = "pirorun-drive", flag = "--game-process";
+    char* const arguments[] = {program.data(), flag.data(), nullptr};
+    pid_t process = 0;
+    const int error = ::posix_spawn(&process, "/proc/self/exe", &actions, nullptr, arguments, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(socket);
+    if (error != 0) throw JourneyError(std::strerror(error));
+    return process;
+}
+
+}  // namespace
+
+Host::Host(JourneyState state)
+    : state_(std::move(state)), memory_(MakeSharedMemory()), shared_(*new(&Link::Map(memory_)) Shared) {
+    state_.folder = folder_.Path();
+}
+
+bool Host::Run() {
+    bool passed = true;
+    while (passed && state_.nextLine < state_.lines.size()) passed = RunOneLaunch();
+    for (const std::string& sheet : WriteContactSheets(state_.shots, state_.shotsFolder)) {
+        std::cout << "sheet " << sheet << std::endl;
+    }
+    return passed;
+}
+
+bool Host::RunOneLaunch() {
+    int sockets[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) throw JourneyError(std::strerror(errno));
+    const Link link(sockets[0]);
+    const pid_t game = SpawnGame(sockets[1], memory_);
+    link.Send({"state", state_.Serialize()});
+
+    const std::size_t firstLine = state_.nextLine;
+    while (const std::optional<Message> question = link.Receive()) {
+        try {
+            link.Send({"answer", Answer(*question)});
+        } catch (const std::exception& error) {
+            link.Send({"error", error.what()});
+        }
+    }
+
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    if (status == 0 && state_.nextLine > firstLine) return true;
+    const Line& line = state_.lines.at(shared_.runningLine);
+    std::cout << "FAILED at " << line.place << ": " << line.text << std::endl;
+    if (WIFSIGNALED(status)) std::cout << "The game ended: " << ::strsignal(WTERMSIG(status)) << std::endl;
+    return false;
+}
+
+std::string Host::Answer(const Message& question) {
+    const auto& [kind, text] = question;
+    if (kind == "url") return state_.serverUrl.empty() ? GetServer().Url() : state_.serverUrl;
+    if (kind == "command") return GetServer().Command(text);
+    if (kind == "reports") return NewReports();
+    if (kind == "state") state_ = JourneyState::Parse(text);
+    return {};
+}
+
+std::string Host::NewReports() {
+    if (!server_) return {};
+    const std::vector<Server::ClientReport> reports = server_->Reports();
+    std::string text;
+    for (; reportsSeen_ < reports.size(); ++reportsSeen_) {
+        const Server::ClientReport& report = reports[reportsSeen_];
+        text += "client report: " + report.category + ": " + report.title + ": " + report.message + '\0';
+    }
+    return text;
+}
+
+Server::LocalServer& Host::GetServer() {
+    if (server_) return *server_;
+    if (!state_.serverUrl.empty()) throw JourneyError("A server given with --server cannot be steered.");
+    return server_.emplace(Server::Options{.dataFolder = folder_ / "server",
+                                           .assetsFolder = Runtime::ProgramRoot() / "assets",
+                                           .settingsFile = Runtime::ProgramRoot() / "config/settings.json",
+                                           .develop = true,
+                                           .clock = [this] { return shared_.microseconds / 1'000'000; },
+                                           .seed = state_.seed});
+}
+
+}  // namespace Driver

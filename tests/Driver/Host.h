@@ -1,0 +1,33 @@
+#pragma once
+
+// The process that a journey starts in. It holds the server and the clock, and starts one game process after another.
+
+#include "Driver/Link.h"
+#include "Support/TemporaryFolder.h"
+#include "server/LocalServer.h"
+
+namespace Driver {
+
+class Host {
+public:
+    // Without a server's address in the state, it starts the local one when that is first asked for.
+    explicit Host(JourneyState state);
+
+    // Tells whether the journey passed.
+    bool Run();
+
+private:
+    bool RunOneLaunch();
+    std::string Answer(const Message& question);
+    std::string NewReports();
+    Server::LocalServer& GetServer();
+
+    JourneyState state_;
+    Testing::TemporaryFolder folder_;
+    int memory_;
+    Shared& shared_;
+    std::optional<Server::LocalServer> server_;
+    std::size_t reportsSeen_ = 0;
+};
+
+}  // namespace Driver

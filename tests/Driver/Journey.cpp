@@ -1,0 +1,182 @@
+#include "Driver/Journey.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+#include "App/Application.h"
+#include "Driver/Tree.h"
+#include "Engine/Core/Frame.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Text/Fonts.h"
+#include "Platform/Http/CurlHttp.h"
+#include "Platform/Window/Window.h"
+#include "Runtime/Clock.h"
+#include "Runtime/Failures.h"
+#include "Runtime/Files.h"
+#include "Runtime/Random.h"
+#include "Runtime/Strings.h"
+
+namespace Driver {
+namespace {
+
+using namespace Engine;
+
+// Of the machine's time. A line that takes longer has hung the game, and the alarm ends it.
+constexpr unsigned longestLineSeconds = 280;
+constexpr std::int64_t microsecondsInAStep = (1'000'000 + Time::stepsPerSecond - 1) / Time::stepsPerSecond;
+
+}  // namespace
+
+Journey::Journey() : shared(Link::Map(Link::memoryNumber)), link_(Link::socketNumber) {
+    state = JourneyState::Parse(link_.Receive().value().text);
+    Clock::SetSource([this] { return DateTime::UnixEpoch().AddMilliseconds(shared.microseconds / 1000); });
+    SetUnobservedHandler([](const Failure&) {});
+    failureWatch_ =
+        UnobservedFailures().Subscribe([this](const Failure& failure) { newFailures_.push_back(failure.message); });
+}
+
+Journey::~Journey() = default;
+
+bool Journey::Run() {
+    bool passed = true;
+    try {
+        while (!ending_ && state.nextLine < state.lines.size()) RunLine(state.nextLine++);
+        if (ending_ != Ending::Killed) application_.reset();
+        CheckFailures();
+    } catch (const std::exception& error) {
+        ShowFailure(error);
+        passed = false;
+    }
+    Ask("state", state.Serialize());
+    std::cout.flush();
+    if (passed && ending_ == Ending::Killed) std::_Exit(0);
+    return passed;
+}
+
+void Journey::RunLine(std::size_t index) {
+    shared.runningLine = index;
+    ::alarm(longestLineSeconds);
+    if (state.echo) std::cout << fmt::format("{:7.2f}  {}", Time::Real(), state.lines[index].text) << std::endl;
+    deadlineSeconds_ = state.patience;
+    Do(state.lines[index].text);
+    CollectReports();
+    CheckFailures();
+}
+
+void Journey::Do(const std::string& line) {
+    Words words(line, state.variables);
+    deadlineSeconds_ = words.TakeTrailing("within").value_or(deadlineSeconds_);
+    Command::Run(*this, words);
+    words.RequireEnd();
+}
+
+App::Application& Journey::PowerOn() {
+    if (application_) return *application_;
+    Clock::SetTimeZone(state.timeZone);
+    Random::Seed(static_cast<std::uint64_t>(state.seed) + 1000U * static_cast<std::uint64_t>(state.launches++));
+    Screen::Resize({state.width, state.height});
+    using Zd::Config::BuildSwitches;
+    application_ = std::make_unique<App::Application>(
+        App::Options{.dataFolder = std::filesystem::path(state.folder) / "devices" / state.dataName,
+                     .serverUrl = Ask("url"),
+                     .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release()});
+    return *application_;
+}
+
+void Journey::Launch() {
+    LaunchWith([this] { application_->Start(); });
+}
+
+void Journey::LaunchWith(const std::function<void()>& start) {
+    PowerOn();
+    if (!std::exchange(launched_, true)) start();
+}
+
+void Journey::Step(int frames) {
+    Launch();
+    for (int i = 0; i < frames; ++i) {
+        shared.microseconds += microsecondsInAStep;
+        Frame::Step();
+        HoldForRequests();
+        CheckFailures();
+    }
+}
+
+// The clock stands still for a request; one that takes too long is left to the game's own timeout.
+void Journey::HoldForRequests() {
+    auto& http = dynamic_cast<Platform::CurlHttp&>(Provided<Platform::Http>());
+    const int holdMilliseconds = state.stallsExpected ? 1000 : 20'000;
+    requestStalled_ = http.IsBusy() && !http.WaitUntilIdle(requestStalled_ ? 0 : holdMilliseconds);
+}
+
+void Journey::Await(const std::function<bool()>& condition, const std::function<std::string()>& complaint) {
+    Launch();
+    for (auto framesLeft = std::lround(deadlineSeconds_ * Time::stepsPerSecond); !condition(); Step()) {
+        if (framesLeft-- <= 0) throw JourneyError(fmt::format("After {} s: {}", deadlineSeconds_, complaint()));
+    }
+}
+
+void Journey::Resize(int width, int height) {
+    state.width = width;
+    state.height = height;
+    window_.reset();
+    if (!IsOn()) return;
+    Screen::Resize({width, height});
+    if (launched_) Step();
+}
+
+std::string Journey::Shot(const std::string& name) {
+    if (!window_) window_.reset(new Platform::Window({.pixels = {state.width, state.height}, .offscreen = true}));
+    const std::filesystem::path file = std::filesystem::path(Contains(name, "/") ? "" : state.shotsFolder) /
+                                       (name.ends_with(".png") ? name : name + ".png");
+    SaveFile(file, window_->Capture().EncodePng());
+    return file;
+}
+
+std::string Journey::Ask(const std::string& kind, const std::string& text) const {
+    link_.Send({kind, text});
+    const std::optional<Message> answer = link_.Receive();
+    if (!answer) std::_Exit(1);  // The host has been ended.
+    if (answer->kind == "error") throw JourneyError(answer->text);
+    return answer->text;
+}
+
+const std::vector<std::string>& Journey::AllowedFailures() {
+    CollectReports();
+    CheckFailures();
+    return allowedFailures_;
+}
+
+void Journey::CollectReports() {
+    for (const std::string& report : Split(Ask("reports"), std::string(1, '\0'))) {
+        if (!report.empty()) newFailures_.push_back(report);
+    }
+}
+
+void Journey::CheckFailures() {
+    if (const std::string glyphs = Fonts::TakeMissing(); !glyphs.empty()) {
+        newFailures_.push_back("No font has a glyph for: " + glyphs);
+    }
+    std::vector<std::string> unexpected;
+    for (const std::string& failure : std::exchange(newFailures_, {})) {
+        const auto allows = [&](const std::string& part) { return Contains(failure, part); };
+        (std::ranges::any_of(state.allowedFailures, allows) ? allowedFailures_ : unexpected).push_back(failure);
+    }
+    if (!unexpected.empty()) throw JourneyError("The game failed: " + Join("\n  ", unexpected));
+}
+
+void Journey::ShowFailure(const std::exception& error) {
+    if (IsOn()) {
+        try {
+            PrintTree(std::cout);
+            const std::string shot = Shot("failure");
+            std::cout << "shot " << shot << '\n';
+        } catch (const std::exception& further) {
+            std::cout << "No screenshot: " << further.what() << '\n';
+        }
+    }
+    std::cout << error.what() << std::endl;
+}
+
+}  // namespace Driver
