@@ -1,8 +1,13 @@
 #include "Support/EngineTest.h"
 
+#include "Engine/Text/Fonts.h"
 #include "Runtime/Files.h"
 
 namespace Testing {
+
+EngineTest::~EngineTest() {
+    EXPECT_EQ(Engine::Fonts::TakeMissing(), "") << "No font has these characters.";
+}
 
 std::shared_ptr<Engine::Package> EngineTest::OpenResources() {
     const auto baked = Engine::Package::OpenFolder(Runtime::ProgramRoot() / "assets" / "resources");

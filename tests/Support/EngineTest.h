@@ -14,6 +14,9 @@ namespace Testing {
 
 class EngineTest : public testing::Test {
 protected:
+    // Fails the test if one of its texts had a character that no font has.
+    ~EngineTest() override;
+
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Engine::Frame::Step();
     }

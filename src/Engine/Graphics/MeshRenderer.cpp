@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/Layout/LayoutNode.h"
 #include "Engine/Layout/Registry.h"
 
@@ -25,6 +26,8 @@ constexpr Axes frontAxes{z, x, y};
 constexpr Axes sideAxes{x, z, y};
 constexpr Axes topAxes{y, x, z};
 
+constexpr Rect unit{{0, 0}, {1, 1}};
+constexpr std::array<Vector2, 4> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::size_t segments = WorldPainter::maxCorners;
 
 // Inside the square from 0 to 1.
@@ -59,7 +62,6 @@ struct MeshRenderer::Brush {
 
     // Of two opposite faces, the one that is seen.
     void Cap(Axes axes, bool round, const Sprite& sprite, Color color) const {
-        static constexpr std::array<Vector2, 4> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
         const float height = eye[axes.normal];
         if (height >= 0 && height <= 1) return;
         const Vector2 repeats(Repeats(axes.u), Repeats(axes.v));
@@ -87,6 +89,28 @@ struct MeshRenderer::Brush {
         }
     }
 
+    // Copies of the picture behind each other, whose edges are smooth where a rim of faces would be jagged.
+    void Slices() const {
+        constexpr int count = 4;
+        for (int i = 1; i <= count; ++i) {
+            const float part = static_cast<float>(i - 1) / (count - 1);
+            Matrix plane = toWorld;
+            plane[3] += toWorld[z] * (eye.z > 0.5F ? part : 1 - part);
+            DrawQuad(painter, plane, unit, mesh.GetSprite(), unit,
+                     i == count ? mesh.color : mesh.color * mesh.sideColor);
+        }
+    }
+
+    // The edges along one axis that border on a face that is seen.
+    void Edges(Axes axes) const {
+        const auto isSeen = [this](int axis, float level) { return level == 0 ? eye[axis] < 0 : eye[axis] > 1; };
+        const Color color = mesh.outlineColor.WithAlpha(mesh.outlineColor.a * mesh.color.a);
+        for (const Vector2 point : square) {
+            if (!isSeen(axes.u, point.x) && !isSeen(axes.v, point.y)) continue;
+            painter.DrawEdge(At(axes, point, 0), At(axes, point, 1), mesh.outline, color);
+        }
+    }
+
     const MeshRenderer& mesh;
     WorldPainter& painter;
     Matrix toWorld;
@@ -104,6 +128,8 @@ void MeshRenderer::Configure(const LayoutNode& node) {
     node.Read("side", side);
     node.Read("top", top);
     node.Read("sideColor", sideColor);
+    node.Read("outline", outline);
+    node.Read("outlineColor", outlineColor);
     if (shape == Shape::plane) extent.y = 0;
 }
 
@@ -116,14 +142,16 @@ void MeshRenderer::PaintWorld(WorldPainter& painter) const {
     if (glm::determinant(glm::mat3(GetTransform().LocalToWorld())) == 0) return;
     const Brush brush(*this, painter);
     if (shape == Shape::plane) return brush.Cap(topAxes, false, GetSprite(), color);
-    if (shape == Shape::box) {
-        brush.Cap(sideAxes, false, side ? side : GetSprite(), color * sideColor);
-        brush.Cap(topAxes, false, top ? top : GetSprite(), color);
-        return brush.Cap(frontAxes, false, GetSprite(), color);
+    if (shape == Shape::disc) return brush.Slices();
+    if (shape == Shape::cylinder) {
+        brush.Rim(topAxes);
+        return brush.Cap(topAxes, true, top ? top : GetSprite(), color);
     }
-    const Axes axes = shape == Shape::disc ? frontAxes : topAxes;
-    brush.Rim(axes);
-    brush.Cap(axes, true, GetSprite(), color);
+    brush.Cap(sideAxes, false, side ? side : GetSprite(), color * sideColor);
+    brush.Cap(topAxes, false, top ? top : GetSprite(), color);
+    brush.Cap(frontAxes, false, GetSprite(), color);
+    if (outline <= 0) return;
+    for (const Axes axes : {frontAxes, sideAxes, topAxes}) brush.Edges(axes);
 }
 
 }  // namespace Engine

@@ -9,7 +9,8 @@ namespace Engine {
 
 class MeshRenderer : public Renderer {
 public:
-    // A plane lies flat and is seen from above. A disc's round faces look along z, a cylinder's along y.
+    // A plane lies flat and is seen from above. A cylinder stands upright. A disc is its sprite's shape, thickened
+    // along z.
     NAMED_MEMBER_ENUM(Shape, box, plane, disc, cylinder);
 
     Sphere Bounds() const override;
@@ -23,12 +24,15 @@ public:
     // The metres along each axis after which the sprites repeat; 0 stretches them.
     Vector3 tile{0};
 
-    // For a box's flanks and for its top and bottom, where they differ from the front and back. The rim of a disc or
-    // cylinder has `side` or is plain.
+    // For a box's flanks and for its top and bottom, where they differ from the front and back. A cylinder's wall has
+    // `side` or is plain.
     Sprite side;
     Sprite top;
     // Multiplies the colour of flanks and rims.
     Color sideColor;
+    // The width in metres of a line along a box's edges.
+    float outline = 0;
+    Color outlineColor = Color::Hex(0);
 
 protected:
     void Configure(const LayoutNode& node) override;

@@ -19,6 +19,8 @@ public:
 
     // Convex and flat; without a sprite, of plain colour.
     virtual void DrawFace(const Sprite& sprite, std::span<const Corner> corners, Color color) = 0;
+    // A smooth line along the edge of a solid, `width` metres wide.
+    virtual void DrawEdge(Vector3 from, Vector3 to, float width, Color color) = 0;
 
     // The camera's own, for facing it.
     virtual const Matrix& Eye() const = 0;

@@ -38,6 +38,7 @@ void FrameRenderer::DrawWorld(const Camera& camera, std::span<Canvas* const>& ca
     gpu_.ClearDepth();
     gpu_.Draw(world_.opaque, Gpu::Depth::TestAndWrite, fog);
     gpu_.Draw(flat_.batches, Gpu::Depth::Test);
+    gpu_.Draw(world_.edges, Gpu::Depth::Test, fog);
     gpu_.Draw(world_.translucent, Gpu::Depth::Test, fog);
 }
 

@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "Engine/Graphics/Screen.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // In the last part of the fog translucent things fade as well, so that none pops up against the sky.
 constexpr float fadingPart = 0.3F;
+// About twice the share of its distance by which an edge is drawn nearer than it is.
+constexpr float edgeLift = 0.08F;
 
 // Along two edges of the face. A face that is seen edge on is allowed some detail, and with it a little shimmer.
 float TexelsPerPixel(std::span<const Vertex> face, Vector2 texels) {
@@ -101,6 +104,34 @@ void WorldPass::DrawFace(const Sprite& sprite, std::span<const Corner> corners, 
     }
     if (blends) return translucent.Add({atlas_.Use(region)}, face);
     opaque.AddInAnyOrder({sprite ? atlas_.Use(region) : nullptr, false}, face);
+}
+
+// Three strips: the line, and a pixel on each side in which it fades, hiding the steps of the faces' own edges.
+void WorldPass::DrawEdge(Vector3 from, Vector3 to, float width, Color color) {
+    std::array ends{toClip_ * Vector4(from, 1), toClip_ * Vector4(to, 1)};
+    if (ends[0].w > ends[1].w) std::swap(ends[0], ends[1]);
+    const float nearest = camera_->nearClip * 2;
+    if (ends[1].w <= nearest) return;
+    if (ends[0].w < nearest) ends[0] = Lerp(ends[0], ends[1], (nearest - ends[0].w) / (ends[1].w - ends[0].w));
+
+    const Vector2 half = Vector2(Screen::Pixels()) / 2.0F;
+    const Vector2 run = (Vector2(ends[1]) / ends[1].w - Vector2(ends[0]) / ends[0].w) * half;
+    if (run == Vector2(0)) return;
+    const Vector2 across = glm::normalize(Vector2(-run.y, run.x)) / half;
+    const float pixelsAtOneMetre = width * half.y / std::tan(glm::radians(camera_->fieldOfView) / 2);
+    const auto vertex = [&](Vector4 end, int rail) {
+        const bool outer = rail == 0 || rail == 3;
+        const float pixels = pixelsAtOneMetre / end.w;
+        const float reach = std::max(pixels - 1, 0.0F) / 2 + (outer ? 1 : 0);
+        // Lifted towards the eye, or the faces beside it would hide half of it.
+        const Vector2 point = Vector2(end) + across * (rail < 2 ? -reach : reach) * end.w;
+        return Vertex{Vector4(point, end.z - edgeLift * camera_->nearClip, end.w), Vector2(0), FogAt(end.w),
+                      Premultiplied(color.WithAlpha(outer ? 0 : color.a * Clamp01(pixels)))};
+    };
+    for (int rail = 0; rail < 3; ++rail) {
+        edges.AddInAnyOrder({}, std::array{vertex(ends[0], rail), vertex(ends[1], rail), vertex(ends[1], rail + 1),
+                                           vertex(ends[0], rail + 1)});
+    }
 }
 
 }  // namespace Engine

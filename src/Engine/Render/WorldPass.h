@@ -17,6 +17,7 @@ public:
     void Add(const Camera& camera);
 
     Batcher opaque;
+    Batcher edges;
     Batcher translucent;
 
 private:
@@ -27,6 +28,7 @@ private:
     };
 
     void DrawFace(const Sprite& sprite, std::span<const Corner> corners, Color color) override;
+    void DrawEdge(Vector3 from, Vector3 to, float width, Color color) override;
     const Matrix& Eye() const override { return camera_->GetTransform().LocalToWorld(); }
 
     void Cull();
