@@ -2,8 +2,10 @@
 
 #include "App/Application.h"
 #include "Driver/Journey.h"
+#include "Engine/Assets/Package.h"
 #include "Engine/Engine.h"
 #include "Engine/Graphics/Canvas.h"
+#include "Engine/Layout/LayoutTemplates.h"
 #include "Runtime/Clock.h"
 #include "Runtime/Files.h"
 
@@ -16,20 +18,29 @@ void RequireOff(const Journey& journey) {
     if (journey.IsOn()) throw JourneyError("The game is running already; say this earlier, or after `relaunch`.");
 }
 
+// The tests' own layouts come before the game's.
+Layout FindLayout(const std::string& name) {
+    const auto xml = Runtime::TryReadFile(Runtime::ProgramRoot() / PIRORUN_TEST_LAYOUTS / (name + ".xml"));
+    if (!xml) return Resources::GetLayout(name);
+    Package& package = Resources::BuiltIn();
+    return package.Templates().Expand(*xml, name, package.shared_from_this());
+}
+
 void ShowLayout(Journey& journey, Words& words) {
     journey.LaunchWith([] {});
-    const std::string name = words.Take();
+    const Layout shown = FindLayout(words.Take());
     for (const auto& old : World::ActiveScene()->Children()) old->Destroy();
     const Ref<Object> top = Object::Create("Layout");
-    if (Resources::GetLayout(name)->tag != "Scene") top->AddComponent<Canvas>();
-    Instantiate(name, top);
+    if (shown->tag != "Scene") top->AddComponent<Canvas>();
+    Instantiate(shown, top);
     journey.Step(2);
 }
 
 const Command launch("launch", "", "Starts the game, as the first line that needs it does.",
                      [](Journey& journey, Words&) { journey.Step(); });
 
-const Command layout("layout", "NAME", "Shows a layout or scene by itself, with none of the game's services.",
+const Command layout("layout", "NAME",
+                     "Shows a layout of the game or of tests/layouts by itself; buttons need `services` first.",
                      ShowLayout);
 
 const Command relaunch("relaunch", "", "Quits the game. It starts again with the next line that needs it.",
