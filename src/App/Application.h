@@ -1,8 +1,8 @@
 #pragma once
 
 // The one place where the platform is put together: the device services, and the world that runs on them. Both mains,
-// the journey driver and the benchmarks make one. The window and the sound output are not part of it; whoever wants
-// sound provides it first.
+// the journey driver and the benchmarks make one. The window and the sound output are not part of it; see
+// Desktop/.
 
 #include <filesystem>
 

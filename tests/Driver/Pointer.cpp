@@ -1,7 +1,5 @@
 #include "Driver/Pointer.h"
 
-#include <ranges>
-
 #include "Engine/Graphics/Clip.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/HitTest.h"
@@ -13,6 +11,9 @@ namespace Driver {
 namespace {
 
 using namespace Engine;
+
+// A list goes on gliding for a moment after the wheel has turned.
+constexpr int glideFrames = 30;
 
 // A label counts as reached when the press goes to the widget that it is part of.
 bool Reaches(const Ref<Object>& hit, const Ref<Object>& object) {
@@ -64,8 +65,6 @@ Reach FindReach(Object& object) {
 }
 
 Vector2 AwaitReach(Journey& journey, const Target& target, Gesture gesture) {
-    // A list goes on gliding for a moment after the wheel has turned.
-    constexpr int glideFrames = 10;
     std::int64_t stillFrom = 0;
     Reach reach;
     const auto isReached = [&] {
@@ -84,6 +83,24 @@ Vector2 AwaitReach(Journey& journey, const Target& target, Gesture gesture) {
     };
     journey.Await(isReached, [&] { return target.Name() + " " + reach.obstacle + "."; });
     return *reach.point;
+}
+
+void TurnWheel(Journey& journey, Vector2 point, float notches) {
+    InputQueue::Move(point);
+    InputQueue::Wheel(notches);
+    journey.Step(glideFrames);
+}
+
+Vector2 ScrollTo(Journey& journey, const Target& list, const Target& target) {
+    constexpr int mostNotches = 500;
+    const Vector2 overList = AwaitReach(journey, list, Gesture::Other);
+    for (int turn = 0; turn < mostNotches; ++turn) {
+        for (const Ref<Object>& match : target.Matches()) {
+            if (const auto point = FindReach(*match).point; point && IsUnder(match, list.Shown())) return *point;
+        }
+        TurnWheel(journey, overList, turn == 0 ? mostNotches : -1);
+    }
+    throw JourneyError(target.Name() + " is not in " + list.Name() + ".");
 }
 
 void Stroke(Journey& journey, Vector2 from, Vector2 to, int frames) {

@@ -21,6 +21,12 @@ Reach FindReach(Object& object);
 enum class Gesture { Tap, Other };
 Engine::Vector2 AwaitReach(Journey& journey, const Target& target, Gesture gesture);
 
+// Turns the wheel, with positive notches towards the top, and lets the list come to rest.
+void TurnWheel(Journey& journey, Engine::Vector2 point, float notches);
+
+// Searches a list from its top, for rows that only exist while they are in view. Returns a point on the target.
+Engine::Vector2 ScrollTo(Journey& journey, const Target& list, const Target& target);
+
 // Presses at one point and releases at another after that many frames.
 void Stroke(Journey& journey, Engine::Vector2 from, Engine::Vector2 to, int frames = 1);
 

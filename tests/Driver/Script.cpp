@@ -20,7 +20,7 @@ struct Repeat {
 std::filesystem::path FindInclude(const std::filesystem::path& from, const std::string& name) {
     const std::string file = name.ends_with(".journey") ? name : name + ".journey";
     const std::filesystem::path beside = from.parent_path() / file;
-    return std::filesystem::exists(beside) ? beside : std::filesystem::path(PIRORUN_JOURNEYS) / file;
+    return std::filesystem::exists(beside) ? beside : ProgramRoot() / "journeys" / file;
 }
 
 void WriteOut(const Repeat& repeat, std::vector<Line>& lines) {

@@ -43,7 +43,8 @@ std::vector<Ref<Object>> Nearest(const std::vector<Ref<Object>>& candidates, std
 
 }  // namespace
 
-Target::Target(Words& words) : isText_(words.NextIsQuoted()), name_(words.Take()) {
+Target::Target(Words& words, TextMatch textMatch)
+    : textMatch_(textMatch), isText_(words.NextIsQuoted()), name_(words.Take()) {
     if (const std::size_t mark = name_.find('#'); !isText_ && mark != std::string::npos) {
         number_ = ParseInt(name_.substr(mark + 1));
         name_.resize(mark);
@@ -67,7 +68,7 @@ std::vector<Ref<Object>> Target::MatchesByText() const {
     });
     const bool wholeIsShown =
         std::ranges::any_of(whole, [](const Ref<Object>& object) { return ShownPart(*object).has_value(); });
-    return wholeIsShown ? whole : part;
+    return wholeIsShown || textMatch_ == TextMatch::Whole ? whole : part;
 }
 
 std::vector<Ref<Object>> Target::MatchesByName() const {

@@ -17,7 +17,9 @@ using Engine::Ref;
 
 class Target {
 public:
-    explicit Target(Words& words);
+    enum class TextMatch { WholeOrPart, Whole };
+
+    explicit Target(Words& words, TextMatch textMatch = TextMatch::WholeOrPart);
 
     // The active objects that it names, in tree order, whether or not they can be seen.
     std::vector<Ref<Object>> Matches() const;
@@ -30,6 +32,7 @@ private:
     std::vector<Ref<Object>> MatchesByText() const;
     std::vector<Ref<Object>> MatchesByName() const;
 
+    TextMatch textMatch_;
     bool isText_;
     std::string name_;
     int number_ = 0;

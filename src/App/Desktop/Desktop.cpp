@@ -20,12 +20,12 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void Play(const Options& options) {
-    auto ownedMixer = std::make_unique<Platform::MixerOutput>();
-    const Platform::MixerOutput& mixer = *ownedMixer;
-    const Runtime::Provision<Engine::AudioOutput> sound(std::move(ownedMixer));
-
+    // Outlives the world, whose audio sources hold its voices.
+    std::optional<Runtime::Provision<Engine::AudioOutput>> sound;
     Application application(options);
     Platform::Window window({.title = "ピロルンダッシュ"});
+    const auto& mixer = static_cast<Platform::MixerOutput&>(*sound.emplace(std::make_unique<Platform::MixerOutput>()));
+
     auto& device = Runtime::Provided<Platform::Device>();
     device.hasAudio = mixer.HasDevice();
     window.DescribeGraphics(device);

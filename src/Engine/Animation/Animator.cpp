@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Frame.h"
 #include "Engine/Graphics/Image.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Layout/LayoutNode.h"
 #include "Engine/Layout/Registry.h"
 
@@ -10,6 +11,11 @@ namespace {
 
 // So that whole steps of 1/60 s reach the times that they add up to.
 constexpr double tolerance = 1e-5;
+
+void ShowSprite(const Object& object, const Sprite& sprite) {
+    if (const Ref<Renderer> renderer = object.FindComponent<Renderer>()) return renderer->SetSprite(sprite);
+    object.GetComponent<Image>()->SetSprite(sprite);
+}
 
 }  // namespace
 
@@ -89,7 +95,7 @@ void Animator::Show() const {
     const double time = state.loops ? std::fmod(seconds_ + tolerance, state.length) : seconds_ + tolerance;
     if (!state.frames.empty()) {
         const auto frame = static_cast<std::size_t>(time / state.length * static_cast<double>(state.frames.size()));
-        GetComponent<Image>()->SetSprite(state.frames[std::min(frame, state.frames.size() - 1)]);
+        ShowSprite(*GetObject(), state.frames[std::min(frame, state.frames.size() - 1)]);
     }
     for (const Track& track : state.tracks) track.Show(static_cast<float>(time));
 }

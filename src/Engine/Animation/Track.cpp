@@ -2,15 +2,17 @@
 
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Graphics/Graphic.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Layout/LayoutNode.h"
 #include "Runtime/Strings.h"
 
 namespace Engine {
 namespace {
 
-void SetAlpha(Object& object, float alpha) {
-    const Ref<CanvasGroup> group = object.FindComponent<CanvasGroup>();
-    (group ? group->alpha : object.GetComponent<Graphic>()->color.a) = alpha;
+float& AlphaOf(Object& object) {
+    if (const Ref<CanvasGroup> group = object.FindComponent<CanvasGroup>()) return group->alpha;
+    if (const Ref<Renderer> renderer = object.FindComponent<Renderer>()) return renderer->color.a;
+    return object.GetComponent<Graphic>()->color.a;
 }
 
 // One number serves every axis; with two, z is `depth`.
@@ -47,7 +49,7 @@ std::vector<Track> Track::Read(const LayoutNode& node, float length) {
         {"scale", [](Object& object, Vector3 value) { object.transform.SetLocalScale(value); }, 1},
         {"angle", [](Object& object, Vector3 value) { object.transform.SetLocalRotation({0, 0, value.x}); }},
         {"rotation", [](Object& object, Vector3 value) { object.transform.SetLocalRotation(value); }},
-        {"alpha", [](Object& object, Vector3 value) { SetAlpha(object, Clamp01(value.x)); }},
+        {"alpha", [](Object& object, Vector3 value) { AlphaOf(object) = Clamp01(value.x); }},
         {"active", [](Object& object, Vector3 value) { object.SetActive(value.x != 0); }, 0, true},
     };
 

@@ -34,6 +34,15 @@ void Tap(Journey& journey, Words& words) {
     Stroke(journey, point, point);
 }
 
+void Scroll(Journey& journey, Words& words) {
+    const Target list(words);
+    if (words.TakeIf("to")) {
+        ScrollTo(journey, list, Target(words));
+    } else {
+        TurnWheel(journey, AwaitReach(journey, list, Gesture::Other), -words.TakeNumber());
+    }
+}
+
 void Type(Journey& journey, const std::string& text) {
     journey.Await([] { return InputQueue::TextFocus().has_value(); }, [] { return "No text input has the focus."; });
     InputQueue::Type(text);
@@ -63,17 +72,16 @@ const Command drag("drag", "TARGET DX DY [SECONDS]", "Drags by so many canvas un
                        Stroke(journey, from, to, Frames(words.IsEmpty() ? 0.3F : words.TakeNumber()));
                    });
 
-const Command scroll("scroll", "TARGET NOTCHES", "Turns the wheel; positive is towards the end of a list.",
-                     [](Journey& journey, Words& words) {
-                         InputQueue::Move(TakePoint(journey, words, Gesture::Other));
-                         InputQueue::Wheel(-words.TakeNumber());
-                         journey.Step(Frames(0.5F));
-                     });
+const Command scroll("scroll", "LIST NOTCHES | LIST to TARGET", "Turns the wheel; positive is towards the end.",
+                     Scroll);
 
 const Command choose("choose", "TARGET \"OPTION\"", "Opens a drop-down list and taps an option.",
                      [](Journey& journey, Words& words) {
                          Tap(journey, words);
-                         Tap(journey, words);
+                         Words popup("DropdownPopup/list", {});
+                         const Vector2 point =
+                             ScrollTo(journey, Target(popup), Target(words, Target::TextMatch::Whole));
+                         Stroke(journey, point, point);
                      });
 
 const Command flick("flick", "up|down|left|right", "As the arrow keys do.", [](Journey& journey, Words& words) {
