@@ -14,6 +14,7 @@
 #include "Platform/Device.h"
 #include "Platform/Http/Http.h"
 #include "Platform/Preferences.h"
+#include "Platform/SystemShell.h"
 #include "Runtime/Provided.h"
 
 namespace App {
@@ -43,6 +44,7 @@ private:
     Provision<Engine::Resources> resources_;
     Provision<Platform::Device> device_;
     Provision<Platform::Preferences> preferences_;
+    Provision<Platform::SystemShell> shell_;
     Provision<Platform::Http> http_;
     Provision<Platform::Bundles> bundles_;
 

@@ -26,6 +26,7 @@ void Play(const Options& options) {
     Platform::Window window({.title = "ピロルンダッシュ"});
     const auto& mixer = static_cast<Platform::MixerOutput&>(*sound.emplace(std::make_unique<Platform::MixerOutput>()));
 
+    const Runtime::Provision<Platform::SystemShell> shell(std::make_unique<Platform::DesktopShell>());
     auto& device = Runtime::Provided<Platform::Device>();
     device.hasAudio = mixer.HasDevice();
     window.DescribeGraphics(device);

@@ -1,0 +1,89 @@
+#include "Scenes/Title/Login.h"
+
+#include "API/Endpoints/APIUserLogin.h"
+#include "API/Endpoints/AccountEndpoints.h"
+#include "API/Player/AccountTable.h"
+#include "Common/AppParmanentData.h"
+#include "Common/Assets/AssetBundleLoader.h"
+#include "Common/ResponseEvent.h"
+#include "Common/URL.h"
+#include "Service/Manager.h"
+#include "View/Title/ModalRunSaveContinue.h"
+
+namespace Zd::Scenes::Login {
+namespace {
+
+// Both kinds of notification begin switched on, once.
+void WelcomeUser() {
+    if (AppParmanentData::firstBoot) {
+        AppParmanentData::firstBoot = false;
+        AppParmanentData::remoteNotification = true;
+    }
+    if (!AppParmanentData::localNotificationInitialize) {
+        AppParmanentData::localNotification = true;
+        AppParmanentData::localNotificationInitialize = true;
+    }
+}
+
+Task<> SaveOptions() {
+    APIUserOptionSave api;
+    api.pushRemoteAllUser = AppParmanentData::remoteNotification.Get();
+    api.bgm = AppParmanentData::bgm.Get();
+    api.se = AppParmanentData::se.Get();
+    api.voice = AppParmanentData::voice.Get();
+    co_await api.SendRequest();
+    AppParmanentData::optionUpdate = false;
+}
+
+}  // namespace
+
+bool IsNewUser() {
+    return AppParmanentData::playerId <= 0 || AppParmanentData::token.Get().empty();
+}
+
+Task<> FetchMasters() {
+    const auto response = co_await APIInit{}.SendRequest();
+    AppParmanentData::abVersion = response.values->abVersion;
+    AppParmanentData::masterVersion = response.values->masterVersion;
+}
+
+Task<> LoadAssetCatalogue() {
+    AssetDeliveryManager::Initialize(URL::assetbundleURL(), std::to_string(AppParmanentData::abVersion));
+    return AssetBundleLoader::Initialize();
+}
+
+Task<> StartSession() {
+    APIUserLogin api;
+    api.token = AppParmanentData::token.Get();
+    const auto response = co_await api.SendRequest();
+    AppParmanentData::sessionToken = response.values->sessionToken;
+}
+
+Task<> Initialize() {
+    APIData::Refresh();
+    co_await FetchMasters();
+    WelcomeUser();
+    co_await LoadAssetCatalogue();
+}
+
+Task<> LogIn() {
+    co_await Initialize();
+    co_await StartSession();
+    if (AppParmanentData::optionUpdate) co_await SaveOptions();
+}
+
+void SaveIdentity(const std::string& token) {
+    const auto& users = APIData::userHolder.all.entities;
+    if (token.empty() || users.empty() || users.front()->playerid <= 0) {
+        throw InvalidOperationError("The answer lacks the player or the token.");
+    }
+    AppParmanentData::token = token;
+    AppParmanentData::playerId = users.front()->playerid;
+}
+
+void EnterGame() {
+    if (ResponseEvent::RunSave.isRunSave) return Manager::Modal::Create(View::ModalRunSaveContinueForm{});
+    Forget(Manager::LoadScene(Scene::Home));
+}
+
+}  // namespace Zd::Scenes::Login

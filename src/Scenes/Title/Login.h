@@ -1,0 +1,28 @@
+#pragma once
+
+// The steps from a saved identity to a session, which the title, registration and AppInitialize put together in their
+// own ways. An answer that cannot be used fails the step.
+
+#include "Common/Prelude.h"
+
+namespace Zd::Scenes::Login {
+
+bool IsNewUser();
+
+// Brings the master tables and the versions that later requests carry.
+Task<> FetchMasters();
+Task<> LoadAssetCatalogue();
+Task<> StartSession();
+
+// All that comes before a login or a registration, from empty tables on.
+Task<> Initialize();
+// The title's whole login: that, the session, and the options that changed since the last one.
+Task<> LogIn();
+
+// Keeps the token, and the player that the same answer brought. Throws, and saves nothing, if either is missing.
+void SaveIdentity(const std::string& token);
+
+// Loads Home, unless the login has settled an unfinished run: its result must be seen first.
+void EnterGame();
+
+}  // namespace Zd::Scenes::Login
