@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <curl/curl.h>
@@ -50,6 +51,21 @@ bool IsAllowedRedirect(const std::string& from, const std::string& to, bool carr
     if (!source || !target || !target->IsAllowed()) return false;
     if (carriesBody) return source == target;
     return source->scheme == "http" || target->scheme == "https";
+}
+
+std::optional<std::string> ResolveUrl(const std::string& base, const std::string& link) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    for (const std::string& step : {base, link}) {
+        if (curl_url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    }
+    char* text = nullptr;
+    curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
+    return Adopt(text);
+}
+
+bool IsWebAddress(const std::string& text) {
+    const bool isPlain = std::ranges::all_of(text, [](char byte) { return byte > ' ' && byte < '\x7F'; });
+    return isPlain && (text.starts_with("http://") || text.starts_with("https://")) && Origin::Of(text);
 }
 
 std::string EscapeUrl(std::string_view text) {

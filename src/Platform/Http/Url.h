@@ -28,6 +28,12 @@ bool IsAllowedUrl(const std::string& url);
 // A redirect never leaves HTTPS for plain HTTP, and never carries a body to another origin.
 bool IsAllowedRedirect(const std::string& from, const std::string& to, bool carriesBody);
 
+// The address that a link on the page at `base` leads to.
+std::optional<std::string> ResolveUrl(const std::string& base, const std::string& link);
+
+// Whether the whole text is one absolute http or https address.
+bool IsWebAddress(const std::string& text);
+
 // Writes every byte but letters, digits and "-._~" as %XX.
 std::string EscapeUrl(std::string_view text);
 

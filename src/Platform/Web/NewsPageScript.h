@@ -1,6 +1,7 @@
 #pragma once
 
-// Stands in for AppWebView, the script of the news pages: its calls become links, and a detail page says that it is one.
+// Stands in for AppWebView, the script of the news pages: its calls become links, and a detail page says that it is
+// one.
 
 #include <optional>
 #include <string>

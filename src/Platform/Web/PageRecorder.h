@@ -2,7 +2,7 @@
 
 // What litehtml measures text with and draws on: it writes the drawing down in a WebPage.
 
-#include <litehtml.h>
+#include <litehtml/litehtml.h>
 
 #include "Platform/Web/WebPage.h"
 

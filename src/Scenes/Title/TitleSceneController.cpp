@@ -8,6 +8,7 @@
 #include "Runtime/Timers.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/Title/Login.h"
+#include "Service/Modal/ShowModal.h"
 #include "View/Account/LegalDialogs.h"
 #include "View/Title/ModalRunSaveContinue.h"
 #include "View/Title/ModalTitleMenu.h"
@@ -28,7 +29,7 @@ class TitleSceneController : public SceneBase {
     void OnAwake() override {
         SetUp(Initialize());
         Watch(button->onClick, [this] { Manager::RebootIfFails(AppStart()); });
-        Watch(buttonTitleMenu->onClick, Manager::Modal::Show<ModalTitleMenuForm>);
+        Watch(buttonTitleMenu->onClick, ShowModal<ModalTitleMenuForm>);
         Watch(Manager::Modal::onClose(), [this](const std::string& dialog) { OnDialogClosed(dialog); });
         button->bInteractable = false;
         buttonTitleMenu->bInteractable = false;

@@ -26,7 +26,7 @@ class ModalLegal : public WebViewModal<ModalLegalForm> {
         Watch(buttonPrivacy->onClick, [this] { OpenWebView(Config::WebView::legalPrivacy()); });
         Watch(buttonOK->onClick, [this] {
             Manager::Modal::CloseAll();
-            Call(form->callback);
+            Call(form().callback);
         });
         ModalWebViewBase::OnAwake();
     }

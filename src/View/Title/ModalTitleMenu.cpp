@@ -3,6 +3,7 @@
 #include "Common/Support.h"
 #include "Service/Manager.h"
 #include "Service/Modal/Modal.h"
+#include "Service/Modal/ShowModal.h"
 #include "View/DeviceChange/DeviceChangeDialogs.h"
 #include "View/System/ModalCacheClear.h"
 #include "View/Web/WebPageDialogs.h"
@@ -19,11 +20,11 @@ class ModalTitleMenu : public Modal<ModalTitleMenuForm> {
 
     void OnAwake() override {
         Watch(buttonNews->onClick, [] { Forget(Manager::LoadSceneAdditive(Scene::News)); });
-        Watch(buttonDeviceChange->onClick, Manager::Modal::Show<ModalDeviceChangeInputForm>);
-        Watch(buttonCacheClear->onClick, Manager::Modal::Show<ModalCacheClearForm>);
+        Watch(buttonDeviceChange->onClick, ShowModal<ModalDeviceChangeInputForm>);
+        Watch(buttonCacheClear->onClick, ShowModal<ModalCacheClearForm>);
         Watch(buttonQA->onClick, Support::OpenQuestionForm);
-        Watch(buttonLegalTerms->onClick, Manager::Modal::Show<ModalLegalTermsForm>);
-        Watch(buttonLegalPrivacy->onClick, Manager::Modal::Show<ModalLegalPrivacyForm>);
+        Watch(buttonLegalTerms->onClick, ShowModal<ModalLegalTermsForm>);
+        Watch(buttonLegalPrivacy->onClick, ShowModal<ModalLegalPrivacyForm>);
     }
 };
 

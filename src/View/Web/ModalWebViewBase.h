@@ -4,7 +4,7 @@
 // WebPage; WebDialog is a whole one.
 //
 //     class ModalExample : public WebViewModal<ModalExampleForm> {
-//         std::string WebViewURL() const override { return Config::WebView::gachaRatio(form->gachaId); }
+//         std::string WebViewURL() const override { return Config::WebView::gachaRatio(form().gachaId); }
 //     };
 
 #include "Config/WebView.h"
@@ -38,7 +38,14 @@ private:
     Ref<Object> alert_;
 };
 
-template <class Form>
-using WebViewModal = Modal<Form, ModalWebViewBase>;
+template <class FormType>
+class WebViewModal : public ModalWebViewBase {
+public:
+    using Form = FormType;
+
+protected:
+    // From OnInit on.
+    Form& form() const { return dynamic_cast<HeldForm<Form>&>(Required(modalForm)).value; }
+};
 
 }  // namespace Zd::View
