@@ -2,6 +2,7 @@
 
 #include "Baker/Art/SheetStep.h"
 #include "Baker/CopyStep.h"
+#include "Baker/Courses/CourseStep.h"
 #include "Baker/Rigs/RigStep.h"
 #include "Baker/Sound/SoundStep.h"
 
@@ -10,10 +11,7 @@ namespace Baker {
 // Jobs start in this order, so steps with long jobs come first.
 std::vector<Step> AllSteps() {
     return {
-        SoundStep(),
-        RigStep(),
-        SheetStep(),
-        CopyStep(),
+        SoundStep(), RigStep(), SheetStep(), CourseStep(), CopyStep(),
     };
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The endless normal road: a ring of eight segments, of which the present one and the next two carry courses. It also
+// sets up what the other roads use, and raises the speed level as the run goes on.
+
+#include "Scenes/Main/Road/BaseRoadController.h"
+#include "Scenes/Main/Road/BoosterController.h"
+#include "Scenes/Main/Road/StartRoad.h"
+
+namespace Zd::Scenes::Main {
+
+class RoadController : public BaseRoadController {
+public:
+    // Hides the road, with its courses as they are, while fire mode lasts.
+    void Interruption() { SetActive(false); }
+    // Brings it back, that much further on.
+    void Restart(float posZ);
+
+    int currentSpeedLevel() const;
+
+    Subject<> onSpeedLevelChanged;
+
+private:
+    void Configure(const LayoutNode& node) override { node.Read("boosterTriplePos", boosterTriplePos_); }
+    void Awake() override;
+    void Start() override;
+    void OrReboot(void (RoadController::*step)());
+    void ReadCourses();
+    void LayFirstCourses();
+
+    void SetSpeedLevel(int level);
+    void UpdateSpeedLevel();
+    void MoveRoad();
+    void InstantiateRoadLevel(int level);
+    void CreateBoosterRow();
+
+    Bound<StartRoad> startRoad{this, "startRoad"};
+    BoundList<Object> roadList{this, "segment"};
+    Ref<Object> player_;
+    BoosterController boosterController_;
+    // From the start of a course to its row of boosters.
+    float boosterTriplePos_ = 0;
+    // The slot of the newest course.
+    int mapPointer_ = 0;
+    int lastTopLevelPosition_ = -1;
+};
+
+}  // namespace Zd::Scenes::Main
