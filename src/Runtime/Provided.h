@@ -5,6 +5,7 @@
 //     Provision<Http> http(std::make_unique<CurlHttp>());     // in src/App or a test, for as long as it lives
 //     Provided<Http>().Send(...);                             // anywhere
 
+#include <concepts>
 #include <memory>
 #include <utility>
 
@@ -16,7 +17,10 @@ namespace Runtime {
 template <class Service>
 class Provision {
 public:
-    explicit Provision(std::unique_ptr<Service> service = std::make_unique<Service>())
+    Provision()
+        requires std::default_initializable<Service>
+        : Provision(std::make_unique<Service>()) {}
+    explicit Provision(std::unique_ptr<Service> service)
         : service_(std::move(service)), previous_(std::exchange(current_, service_.get())) {}
     Provision(const Provision&) = delete;
     Provision& operator=(const Provision&) = delete;
