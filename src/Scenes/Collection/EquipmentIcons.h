@@ -1,0 +1,19 @@
+#pragma once
+
+// The icons of the costume that is worn and of the companions that cheer.
+
+#include "Common/Prelude.h"
+
+namespace Zd::Scenes {
+
+class EquipmentIcons : public Component {
+public:
+    void UpdateEquipCosplay() const;
+    void UpdateEquipSupporter() const;
+
+private:
+    Bound<Image> imageEquipCosplay{this, "imageEquipCosplay"};
+    BoundList<Image> imageEquipSupporters{this, "imageEquipSupporters"};
+};
+
+}  // namespace Zd::Scenes
