@@ -37,7 +37,8 @@ CheerOffer CheerTeam::OfferOf(int slot, const CheerMember& reserved) const {
         const CheerMember& member = At(members, equipNo - 1);
         if (member.supporterId == reserved.supporterId) {
             offer.isSetHere = equipNo == slot;
-            if (slot > setCount) offer.obstacle = Format("すでにおうえんおともの{0}人目に\nセットされています", equipNo);
+            if (slot > setCount)
+                offer.obstacle = Format("すでにおうえんおともの{0}人目に\nセットされています", equipNo);
             break;
         }
         if (member.charaId == reserved.charaId && equipNo != slot && !isTooEarly) {

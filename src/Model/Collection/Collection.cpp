@@ -99,10 +99,7 @@ class CollectionOf final : public Collection {
     Runtime::Subscription Follow(int id, std::function<void()> onChanged) const override {
         const auto row = Traits::owned.GetByPrimary(ownUserId, id);
         if (!row) return {};
-        return row->RP()
-            .Skip(1)
-            .Where([id] { return Traits::masters.Contains(id); })
-            .Subscribe(std::move(onChanged));
+        return row->RP().Skip(1).Where([id] { return Traits::masters.Contains(id); }).Subscribe(std::move(onChanged));
     }
 
     Runtime::Task<> LevelUp(int id) const override {

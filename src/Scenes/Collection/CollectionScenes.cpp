@@ -133,13 +133,15 @@ private:
 class CosplaySceneController : public CollectionScene<View::CosplaySide> {
 public:
     CosplaySceneController()
-        : CollectionScene(Scene::Otomo, VoiceList::pibbo_024, AppParmanentData::cosplaySceneOpenCosplayDetailCosplayId) {}
+        : CollectionScene(Scene::Otomo, VoiceList::pibbo_024,
+                          AppParmanentData::cosplaySceneOpenCosplayDetailCosplayId) {}
 };
 
 class OtomoSceneController : public CollectionScene<View::OtomoSide> {
 public:
     OtomoSceneController()
-        : CollectionScene(Scene::Cosplay, VoiceList::pibbo_034, AppParmanentData::otomoSceneOpenOtomoDetailSupporterId) {}
+        : CollectionScene(Scene::Cosplay, VoiceList::pibbo_034,
+                          AppParmanentData::otomoSceneOpenOtomoDetailSupporterId) {}
 
 private:
     void OnAwake() override {

@@ -3,7 +3,7 @@
 // The pieces that tiles and dialogs show a costume or a companion with.
 
 #include "Model/Collection/Collection.h"
-#include "UI/RariryBackground.h"
+#include "UI/Widgets/RariryBackground.h"
 #include "View/Collection/RarityStars.h"
 
 namespace Zd::View {

@@ -7,7 +7,6 @@
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/ModalOtomoCheerSet.h"
 #include "View/Collection/SkillDetailInfo.h"
-#include "View/Purchase/PurchaseForms.h"
 
 namespace Zd::View {
 
@@ -58,8 +57,10 @@ private:
 
     void OnAwake() override {
         this->Watch(buttonCostume->onClick, [this] { Equip(); });
-        this->Watch(buttonLevelup->onClick, [this] { Manager::Modal::Create(typename Side::LevelupConfirmForm{Id()}); });
-        this->Watch(buttonLegal->onClick, [] { Manager::Modal::Create(ModalPurchaseLegalForm{}); });
+        this->Watch(buttonLevelup->onClick,
+                    [this] { Manager::Modal::Create(typename Side::LevelupConfirmForm{Id()}); });
+        this->Watch(buttonLegal->onClick,
+                    [] { Manager::Modal::Create(ModalRegistry::MakeForm("ModalPurchaseLegal")); });
     }
 
     void OnInit() override {

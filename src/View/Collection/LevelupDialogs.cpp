@@ -5,7 +5,6 @@
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/SkillDetailInfo.h"
-#include "View/Purchase/PurchaseForms.h"
 
 namespace Zd::View {
 
@@ -43,7 +42,8 @@ class LevelupConfirm : public LevelStepDialog<Side, typename Side::LevelupConfir
 
     void OnAwake() override {
         this->Watch(buttonOK->onClick, [this] { Forget(LevelupExecImple()); });
-        this->Watch(buttonLegal->onClick, [] { Manager::Modal::Create(ModalPurchaseLegalForm{}); });
+        this->Watch(buttonLegal->onClick,
+                    [] { Manager::Modal::Create(ModalRegistry::MakeForm("ModalPurchaseLegal")); });
     }
 
     void OnInit() override {
