@@ -12,11 +12,11 @@ public:
     static constexpr int buttonTimerTimeMsec = 300;
 
     // Whether a click may be accepted.
-    static bool isClick() { return instance && Time::Now() >= instance->opensAt_; }
+    static bool isClick() { return instance && Time::Real() >= instance->opensAt_; }
 
-    // Closes the gate for that much game time, unless it is closed already.
+    // Closes the gate for that long, unless it is closed already. It opens again in a paused game too.
     static void Click(int millsec = buttonTimerTimeMsec) {
-        if (isClick()) instance->opensAt_ = Time::Now() + millsec / 1000.0 - Time::step / 2;
+        if (isClick()) instance->opensAt_ = Time::Real() + millsec / 1000.0 - Time::step / 2;
     }
 
 private:

@@ -41,7 +41,7 @@ void ButtonOnClick::OnAwake() {
 void ButtonOnClick::ScaleTo(float scale) {
     if (!isScale_) return;
     scaling_.Kill();
-    scaling_ = Tweens::Scale(this, restingScale_ * scale, scaleSeconds);
+    scaling_ = Tweens::Scale(this, restingScale_ * scale, scaleSeconds).SetUnscaled();
 }
 
 void ButtonOnClick::TintChildren(bool interactable) const {

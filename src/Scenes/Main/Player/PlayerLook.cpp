@@ -33,6 +33,8 @@ constexpr RideLook rocketLook{{1, 2, 1}, {1, 0.75F, 1}, {0, 0.1F, 0}, {0, 0.01F,
 void PlayerLook::Show(PlayerStatus status, AnimationName animation) const {
     ChangePlayerColider(status);
     FitToRide(IsAnyOf(status, RocketRun, RocketLeftRun, RocketRightRun));
+    // The picture leans forward, and its top would vanish in what the runner has crashed into.
+    character->GetTransform().SetLocalPosition({0, 0, status == GameoverDamage ? -0.3F : 0});
     animationController->StartAnimation(animation);
     shadow_->SetRollOverSAspectRatio(status == Sliding);
 }
