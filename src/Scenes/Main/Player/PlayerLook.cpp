@@ -17,24 +17,28 @@ constexpr BoxColliderInfo runBoxCollider{{0, 0.5F, -0.2F}, {0.8F, 0.85F, 0.4F}};
 constexpr BoxColliderInfo slidingBoxCollider{{0, 0.27F, -0.2F}, {0.8F, 0.425F, 0.4F}};
 constexpr BoxColliderInfo rocketBoxCollide{{0, 0.7F, -0.41F}, {0.8F, 1, 1.5F}};
 
-// The rocket's pictures are twice as tall, and the effects on the character stretch with it.
+// The rocket's pictures are twice as tall, and the effects on the character stretch with it. They hang lower, so
+// that the coins ahead can be seen.
 struct RideLook {
+    Vector3 characterPosition;
     Vector3 characterScale;
     Vector3 soulScale;
     Vector3 soulPosition;
     Vector3 boosterPosition;
 };
 
-constexpr RideLook onFootLook{{1, 1, 1}, {0.85F, 0.85F, 1}, {0, -0.07F, 0}, {0, -0.115F, -0.219F}};
-constexpr RideLook rocketLook{{1, 2, 1}, {1, 0.75F, 1}, {0, 0.1F, 0}, {0, 0.01F, -0.219F}};
+constexpr RideLook onFootLook{{0, 0, 0}, {1, 1, 1}, {0.85F, 0.85F, 1}, {0, -0.07F, 0}, {0, -0.115F, -0.219F}};
+constexpr RideLook rocketLook{{0, -0.7F, 0}, {1, 2, 1}, {1, 0.75F, 1}, {0, 0.1F, 0}, {0, 0.01F, -0.219F}};
+
+// The picture leans forward, and its top would vanish in what the runner has crashed into.
+constexpr Vector3 crashedPosition{0, 0, -0.3F};
 
 }  // namespace
 
 void PlayerLook::Show(PlayerStatus status, AnimationName animation) const {
     ChangePlayerColider(status);
     FitToRide(IsAnyOf(status, RocketRun, RocketLeftRun, RocketRightRun));
-    // The picture leans forward, and its top would vanish in what the runner has crashed into.
-    character->GetTransform().SetLocalPosition({0, 0, status == GameoverDamage ? -0.3F : 0});
+    if (status == GameoverDamage) character->GetTransform().SetLocalPosition(crashedPosition);
     animationController->StartAnimation(animation);
     shadow_->SetRollOverSAspectRatio(status == Sliding);
 }
@@ -60,6 +64,7 @@ void PlayerLook::ChangePlayerColider(PlayerStatus status) const {
 
 void PlayerLook::FitToRide(bool onRocket) const {
     const RideLook& look = onRocket ? rocketLook : onFootLook;
+    character->GetTransform().SetLocalPosition(look.characterPosition);
     character->GetTransform().SetLocalScale(look.characterScale);
     soulEffect->GetTransform().SetLocalScale(look.soulScale);
     soulEffect->GetTransform().SetLocalPosition(look.soulPosition);
