@@ -18,8 +18,10 @@ float MeasureOwn(const Object& object, int axis) {
 // Children that fill are backgrounds and the like: they follow the size and have no say in it.
 float LargestChild(const Object& object, int axis) {
     float largest = 0;
-    for (const LayoutItem& child : LayoutItem::Under(object, axis)) {
-        if (!child.Fills()) largest = std::max(largest, child.Outer());
+    for (const auto& child : object.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const LayoutItem item(*child, axis);
+        if (!item.IsIgnored() && !item.Fills()) largest = std::max(largest, item.Outer());
     }
     return largest;
 }
