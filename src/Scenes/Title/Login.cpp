@@ -79,6 +79,8 @@ void SaveIdentity(const std::string& token) {
     }
     AppParmanentData::token = token;
     AppParmanentData::playerId = users.front()->playerid;
+    // A result that still waits belongs to the account before.
+    ResponseEvent::RunSave.isRunSave = false;
 }
 
 void EnterGame() {

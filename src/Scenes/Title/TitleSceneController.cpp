@@ -34,13 +34,9 @@ class TitleSceneController : public SceneBase {
         button->bInteractable = false;
         buttonTitleMenu->bInteractable = false;
         buttonDebug->SetActive(!Util::IsReleaseApp());
-        Watch(buttonDebug->onClick, OpenDebugTop);
+        Watch(buttonDebug->onClick, [] { ShowModalNamed("ModalDebugTop"); });
         textPlayerId->SetActive(false);
         textAppVersion->SetActive(false);
-    }
-
-    static void OpenDebugTop() {
-        if (const SharedForm form = ModalRegistry::MakeForm("ModalDebugTop")) Manager::Modal::Create(form);
     }
 
     Routine Initialize() {

@@ -11,4 +11,9 @@ void ShowModal() {
     Manager::Modal::Create(Form{});
 }
 
+// The same by the view's name. An unknown one opens nothing.
+inline void ShowModalNamed(std::string_view name) {
+    if (const SharedForm form = ModalRegistry::MakeForm(name)) Manager::Modal::Create(form);
+}
+
 }  // namespace Zd::Service
