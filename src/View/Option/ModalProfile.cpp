@@ -39,7 +39,8 @@ class ModalProfile : public Modal<ModalProfileForm> {
     void OnAwake() override {
         user_ = APIData::userHolder.GetLoginUser();
         Watch(user_->name, [this](const std::string& name) { textName->SetText(name); });
-        Watch(user_->playerid, [this](std::int64_t id) { textPlayerID->SetText(Format("{0:#### #### #### ####}", id)); });
+        Watch(user_->playerid,
+              [this](std::int64_t id) { textPlayerID->SetText(Format("{0:#### #### #### ####}", id)); });
         Watch(user_->runClassId, [this](int id) { ShowClass(id); });
         FollowLevel();
         FollowFigure(user_->maxScore, APIData::runSettingFilter.maxScore(), textHighScore, "{0:#,0}");
