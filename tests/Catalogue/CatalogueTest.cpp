@@ -203,6 +203,13 @@ TEST_F(CatalogueTest, SkillsUseOnlyTheTriggerValuesThatTheRunKnows) {
     expectKnown(supporterSkillHolder);
 }
 
+TEST_F(CatalogueTest, HasAFileForEveryCourse) {
+    for (const auto& course : runCourseHolder.all.entities) {
+        const std::string& name = course->templateName;
+        EXPECT_TRUE(std::filesystem::exists(Assets() / "resources/Json" / (name + ".json"))) << name;
+    }
+}
+
 // A setting that is missing or unreadable throws.
 TEST_F(CatalogueTest, HasTheSettingsThatTheGameReads) {
     const auto read = [](const auto& filter, auto... setting) { ((filter.*setting)(), ...); };

@@ -23,6 +23,7 @@ protected:
 
     // Makes a built-in layout of that name, over any baked one.
     void Define(const std::string& name, std::string xml) { files_["layouts/" + name + ".xml"] = std::move(xml); }
+    void DefineText(const std::string& path, std::string text) { files_[path] = std::move(text); }
 
     // Instantiates the layout in the active scene. Errors name it "Test.xml".
     Engine::Ref<Engine::Object> Load(const std::string& xml) {

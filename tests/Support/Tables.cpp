@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Runtime/Files.h"
+
 namespace Testing {
 
 Runtime::Bytes PackJson(std::string_view json) {
@@ -12,6 +14,16 @@ void LoadRows(Zd::API::Table& table, std::string_view rows) {
     const Runtime::Bytes bytes = PackJson(rows);
     Zd::API::APIResponseMessagePackBuffer reader(bytes);
     table.Initialize(reader);
+}
+
+void LoadCatalogue() {
+    using namespace Zd::API;
+    for (const auto& file : std::filesystem::directory_iterator(Runtime::ProgramRoot() / "assets/catalogue")) {
+        const auto masters = nlohmann::json::parse(Runtime::ReadFile(file));
+        for (const auto& master : masters.items()) {
+            if (Table* table = APIData::Find(Section::Masters, master.key())) LoadRows(*table, master.value().dump());
+        }
+    }
 }
 
 }  // namespace Testing

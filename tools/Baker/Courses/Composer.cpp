@@ -19,13 +19,14 @@ struct Rules {
     float gap;
     // A normal course is spread over its length. The others are rarely seen to their end, and are packed to the front.
     bool normal;
+    // Added to every height: the rider of the rocket sits high.
     float lift;
 };
 
 constexpr Rules allRules[] = {
     {"Course", -128, 138, 14, true, 0},
     {"FireCourse", -150, 140, 3, false, 0},
-    {"Rocket", -298, 290, 3, false, 0.2F},
+    {"Rocket", -298, 290, 3, false, 0.7F},
 };
 
 // "NAME", mirrored if an apostrophe follows, and then perhaps "+SIGN" for its prize.

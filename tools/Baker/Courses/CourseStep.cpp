@@ -35,7 +35,7 @@ std::vector<Job> Plan(const Sources& sources) {
 }  // namespace
 
 Step CourseStep() {
-    return {.name = "courses", .version = 1, .plan = Plan};
+    return {.name = "courses", .version = 2, .plan = Plan};
 }
 
 }  // namespace Baker

@@ -78,6 +78,12 @@ RoadObjectPoolManager& Pools() {
 
 }  // namespace
 
+void BaseRoadController::Configure(const LayoutNode& node) {
+    if (!node.Get("sequential", false)) return;
+    sequence_.emplace();
+    EveryFrame([this] { PlaceNextInSequence(); });
+}
+
 void BaseRoadController::CreateCourse(int point, RoadMode mode, int position, int lv, float z) {
     MainResultData& result = *MainResultData::instance();
     const ModeRecords& records = modeRecords[static_cast<int>(mode)];
@@ -88,10 +94,16 @@ void BaseRoadController::CreateCourse(int point, RoadMode mode, int position, in
     slot.instance = Object::Create(table.name, slot.road);
     slot.instance->transform.SetLocalPosition({0, 0, z});
 
+    const CourseMode courseMode = IsFire(mode) ? CourseMode::ToFire : CourseMode::ToNormal;
     TreasureChoice treasure(table);
     for (const RoadObjectData& data : table.list) {
         if (!CanPlace(data.type) || (data.type == RoadObjectType::TreasureEvent && !treasure.FillsNextSlot())) continue;
-        Place(point, data.type, {data.x, data.y, data.z}, IsFire(mode) ? CourseMode::ToFire : CourseMode::ToNormal);
+        const Vector3 at(data.x, data.y, data.z);
+        if (sequence_) {
+            sequence_->push_back({point, data.type, at, courseMode});
+        } else {
+            Place(point, data.type, at, courseMode);
+        }
     }
 }
 
@@ -104,7 +116,15 @@ Ref<BaseRoadObject> BaseRoadController::Place(int point, RoadObjectType type, Ve
     return object;
 }
 
+void BaseRoadController::PlaceNextInSequence() {
+    if (!sequence_ || sequence_->empty()) return;
+    const Placement next = sequence_->front();
+    sequence_->pop_front();
+    Place(next.point, next.type, next.position, next.courseMode);
+}
+
 void BaseRoadController::RemoveCourse(RoadInfo& slot) {
+    if (sequence_) std::erase_if(*sequence_, [&](const Placement& queued) { return &roadInfo[queued.point] == &slot; });
     for (const auto& object : slot.list) Pools().Recycle(object);
     slot.list.clear();
     if (const Ref<Object> course = std::exchange(slot.instance, {})) course->Destroy();

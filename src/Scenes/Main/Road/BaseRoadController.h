@@ -3,6 +3,8 @@
 // What the normal road, the fire road and the rocket's course have in common: slots, on which courses are laid from
 // the pools and from which they are taken away again.
 
+#include <deque>
+
 #include "Scenes/Main/Road/BaseRoadObject.h"
 #include "Scenes/Main/Road/RoadTable.h"
 
@@ -20,6 +22,8 @@ protected:
         Ref<Object> instance;  // the course; empty if there is none
         std::vector<Ref<BaseRoadObject>> list;
     };
+
+    void Configure(const LayoutNode& node) override;
 
     // Lays the live course at `position` of the draw for that mode and level, `z` along the slot's road, and counts it.
     void CreateCourse(int point, RoadMode mode, int position, int lv, float z = 0);
@@ -40,7 +44,18 @@ protected:
     float distance = 0;
 
 private:
+    struct Placement {
+        int point;
+        RoadObjectType type;
+        Vector3 position;
+        CourseMode courseMode;
+    };
+
+    void PlaceNextInSequence();
+
     mutable Ref<Object> camera_;
+    // With sequential="true", a course's objects wait here and are placed one a frame.
+    std::optional<std::deque<Placement>> sequence_;
 };
 
 }  // namespace Zd::Scenes::Main

@@ -14,6 +14,11 @@ constexpr float startRoadHiddenAt = startRoadLen + 30;
 
 }  // namespace
 
+void FireModeRoadController::Configure(const LayoutNode& node) {
+    BaseRoadController::Configure(node);
+    node.Read("startPosition", startPosition_);
+}
+
 void FireModeRoadController::Awake() {
     for (const auto& segment : roadList) roadInfo.push_back({.road = segment});
 }

@@ -15,7 +15,7 @@ public:
     void Finish();
 
 private:
-    void Configure(const LayoutNode& node) override { node.Read("startPosition", startPosition_); }
+    void Configure(const LayoutNode& node) override;
     void Awake() override;
     void Start() override;
     void InitialRoad();

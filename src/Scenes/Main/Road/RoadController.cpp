@@ -29,6 +29,11 @@ int LevelAt(std::span<const float> starts, float metres) {
 
 }  // namespace
 
+void RoadController::Configure(const LayoutNode& node) {
+    BaseRoadController::Configure(node);
+    node.Read("boosterTriplePos", boosterTriplePos_);
+}
+
 void RoadController::Awake() {
     for (const auto& segment : roadList) roadInfo.push_back({.road = segment});
     OrReboot(&RoadController::ReadCourses);

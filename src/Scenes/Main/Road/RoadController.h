@@ -21,7 +21,7 @@ public:
     Subject<> onSpeedLevelChanged;
 
 private:
-    void Configure(const LayoutNode& node) override { node.Read("boosterTriplePos", boosterTriplePos_); }
+    void Configure(const LayoutNode& node) override;
     void Awake() override;
     void Start() override;
     void OrReboot(void (RoadController::*step)());
