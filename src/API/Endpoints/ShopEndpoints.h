@@ -57,7 +57,7 @@ struct APIAdMovieReport : AbstractAPIBaseLogin<"ad_movie_report", APIResponseVal
     Long movieEnded{this, "movie_ended"};
     Long adClosed{this, "ad_closed"};
     Choice<EnumResume> resume{this, "resume"};
-    String message{this, "message"};
+    OptionalString message{this, "message", std::string()};
     // 0 in a showing's first report, whose answer gives it.
     Long userAdMovieHistoryId{this, "user_ad_movie_history_id"};
 };
