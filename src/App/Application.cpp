@@ -1,5 +1,6 @@
 #include "App/Application.h"
 
+#include "API/Master/ShopTables.h"
 #include "Engine/Assets/Package.h"
 #include "Platform/Http/CurlHttp.h"
 #include "Runtime/Files.h"
@@ -15,6 +16,14 @@ std::unique_ptr<Zd::Config::Settings> LoadSettings(const Options& options) {
     return settings;
 }
 
+// Nobody has listed the products with this store, so it sells what the catalogue names, at the catalogue's prices.
+std::optional<Platform::Store::Offer> OfferFromCatalogue(const std::string& productCode) {
+    for (const auto& product : Zd::API::APIData::paymentProductHolder.all.entities) {
+        if (product->productCodeGooglePlayStore == productCode) return {{product->name, product->price}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Application::Application(const Options& options)
@@ -24,7 +33,11 @@ Application::Application(const Options& options)
       device_(make_unique<Platform::Device>(Platform::Device::Detect())),
       preferences_(make_unique<Platform::Preferences>(options.dataFolder / "preferences.json")),
       http_(make_unique<Platform::CurlHttp>()),
-      bundles_(make_unique<Platform::Bundles>(options.dataFolder / "bundles")) {
+      bundles_(make_unique<Platform::Bundles>(options.dataFolder / "bundles")),
+      journal_(make_unique<Platform::Journal>(options.dataFolder / "device.log")),
+      crashReporter_(make_unique<Platform::CrashReporter>(options.dataFolder / "crashes.log")),
+      shareSheet_(make_unique<Platform::ShareSheet>(options.dataFolder)),
+      store_(make_unique<Platform::Store>(options.dataFolder / "purchases.tsv", OfferFromCatalogue)) {
     Zd::Config::buildSwitches = options.switches;
 }
 

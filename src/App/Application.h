@@ -10,10 +10,17 @@
 #include "Config/Settings.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Core/World.h"
+#include "Platform/Ads/Ads.h"
 #include "Platform/Bundles/Bundles.h"
+#include "Platform/Cloud/Cloud.h"
+#include "Platform/Cloud/CrashReporter.h"
 #include "Platform/Device.h"
 #include "Platform/Http/Http.h"
+#include "Platform/Journal.h"
+#include "Platform/Notifications.h"
 #include "Platform/Preferences.h"
+#include "Platform/ShareSheet.h"
+#include "Platform/Store/Store.h"
 #include "Platform/SystemShell.h"
 #include "Runtime/Provided.h"
 
@@ -47,6 +54,13 @@ private:
     Provision<Platform::SystemShell> shell_;
     Provision<Platform::Http> http_;
     Provision<Platform::Bundles> bundles_;
+    Provision<Platform::Journal> journal_;
+    Provision<Platform::CrashReporter> crashReporter_;
+    Provision<Platform::Cloud> cloud_;
+    Provision<Platform::Notifications> notifications_;
+    Provision<Platform::ShareSheet> shareSheet_;
+    Provision<Platform::Ads> ads_;
+    Provision<Platform::Store> store_;
 
     // Last, so that every object and task ends while the services are still there.
     Engine::World world_;

@@ -76,7 +76,7 @@ Task<Verdict> Report(std::string receipt) {
 
 void PurchaseManager::Awake() {
     InAppStoreProduct products;
-    for (const auto& row : APIData::paymentProductHolder.GetAll()) {
+    for (const auto& row : APIData::paymentProductHolder.all.entities) {
         products.AddProductDefinition(row->productCodeGooglePlayStore, Platform::ProductType::Consumable);
     }
     const auto purchaseCallback = [self = Ref(this)](const Product& product) { Forget(self->APIPayment(product)); };
@@ -153,9 +153,7 @@ Task<> PurchaseManager::APIPayment(Product product) {
             Manager::Modal::Create(ModalPurchaseShopResultErrorForm{product, purchaseRejectedByServer});
             InAppStoreManager::PurchaseFailed(product, PurchaseFailureReason::SignatureInvalid);
             break;
-        case Verdict::Unclear:
-            InAppStoreManager::PurchaseFailed(product, PurchaseFailureReason::Unknown);
-            break;
+        case Verdict::Unclear: InAppStoreManager::PurchaseFailed(product, PurchaseFailureReason::Unknown); break;
     }
 }
 

@@ -3,23 +3,37 @@
 #include "API/Table/Table.h"
 #include "Audio/AudioCommon.h"
 #include "Common/AppParmanentData.h"
+#include "Common/PurchaseManager.h"
 #include "Corvane/Audio/AudioService.h"
+#include "Corvane/Cloud/CloudCoreService.h"
+#include "Corvane/LocalNotificationService.h"
+#include "Model/HomeData.h"
+#include "Platform/Notifications.h"
 #include "Presenter/LoadingIconPresenter.h"
+#include "Service/Ads/AdNetworkServices.h"
+#include "Service/Ads/BannerAdService.h"
+#include "Service/Ads/MovieServices.h"
 #include "Service/AndroidBackKeyService.h"
 #include "Service/ButtonService.h"
 #include "Service/ClientMonitoringService.h"
 #include "Service/Loading/LoadingAdditiveService.h"
 #include "Service/Loading/LoadingService.h"
 #include "Service/Manager.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/Modal/ModalService.h"
 #include "Service/OperationBlockerService.h"
 #include "Service/RequestConnectService.h"
+#include "Service/Social/SocialService.h"
+#include "Service/Touch/TapEffectManager.h"
+#include "Service/Touch/TouchManager.h"
 #include "View/System/ErrorDialogs.h"
 
 namespace Zd::Service {
 namespace {
 
 using Corvane::Service::AudioService;
+using Corvane::Service::CloudCoreService;
+using Corvane::Service::LocalNotificationService;
 
 void Block() {
     OperationBlockerService::OperationBlock(true);
@@ -47,6 +61,29 @@ void RecoverFromFailedSwitch(LoadSceneMode mode) {
     mode == LoadSceneMode::Single ? Manager::ShowReboot() : Manager::Modal::Open();
 }
 
+// If the device's services cannot be used, the start goes no further.
+Routine EnableCloudCore() {
+    CloudCoreService::Initialize();
+    CloudCoreService::InitializeServices();
+    if (!co_await CloudCoreService::CheckAndFixDependencies()) co_await Never();
+    Forget(CloudCoreService::GetTokenAsync());
+    Provided<Platform::Notifications>().RequestPermission();
+}
+
+// Network A is tried before network B.
+void EnableAd() {
+    AdNetworkAService::StartUp();
+    AdNetworkBService::StartUp();
+    MovieRewardService::StartUp();
+    MovieRewardService::instance->Setup(AdNetworkAService::instance->movieReward);
+    MovieRewardService::instance->Setup(AdNetworkBService::instance->movieReward);
+    MovieInterstitialService::StartUp();
+    MovieInterstitialService::instance->Setup(AdNetworkAService::instance->interstitial);
+    MovieInterstitialService::instance->Setup(AdNetworkBService::instance->interstitial);
+    BannerAdService::StartUp();
+    BannerAdService::SetupBannerAd(AdNetworkAService::instance->banner);
+}
+
 }  // namespace
 
 void ServiceInitializer::Awake() {
@@ -60,7 +97,14 @@ Routine ServiceInitializer::StartInOrder() {
     StartIndicators();
     StartScenes();
     ButtonService::StartUp();
-    co_await NextFrame();
+    TapEffectManager::instance()->Init();
+    TouchManager::instance()->Init();
+    co_await EnableCloudCore();
+
+    LocalNotificationService::StartUp();
+    Manager::LocalNotification::CreateChannel();
+    EnableAd();
+    SocialService::StartUp();
 
     AndroidBackKeyService::StartUp();
     ClientMonitoringService::StartUp();
@@ -127,11 +171,20 @@ void ServiceInitializer::ShutDown() {
              LoadingAdditiveService::ShutDown,
              SceneService::ShutDown,
              ButtonService::ShutDown,
+             LocalNotificationService::ShutDown,
+             AdNetworkAService::ShutDown,
+             AdNetworkBService::ShutDown,
+             MovieRewardService::ShutDown,
+             MovieInterstitialService::ShutDown,
+             BannerAdService::ShutDown,
+             SocialService::ShutDown,
              AndroidBackKeyService::ShutDown,
              ClientMonitoringService::ShutDown,
          }) {
         shutDown();
     }
+    PurchaseManager::Destroy();
+    Model::HomeData::instance().Dispose();
     ServiceBase::ShutDown();
 }
 

@@ -91,7 +91,7 @@ void BannerAd::Load(const std::string& unitId) {
 
 Routine BannerAd::Fetch(bool hasUnit) {
     co_await NextFrame();
-    hasUnit && Provided<Ads>().hasBanner ? onLoaded.OnNext() : onLoadFailed.OnNext(Ads::noFillCode);
+    hasUnit&& Provided<Ads>().hasBanner ? onLoaded.OnNext() : onLoadFailed.OnNext(Ads::noFillCode);
 }
 
 void BannerAd::Show(Vector2 corner, Vector2 size) {

@@ -1,5 +1,7 @@
 #include "Service/Ads/MovieServices.h"
 
+#include "Runtime/Timers.h"
+
 namespace Zd::Service {
 
 void MovieService::Setup(const Ref<NetworkMovie>& movie) {

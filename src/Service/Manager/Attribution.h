@@ -1,7 +1,7 @@
 #pragma once
 
-// Marketing events: Manager::Attribution::TrackEvent(AttributionConfig::topGacha). The component AttributionInitializer,
-// in the splash scene, starts their service.
+// Marketing events: Manager::Attribution::TrackEvent(AttributionConfig::topGacha). The component
+// AttributionInitializer, in the splash scene, starts their service.
 
 #include "Config/SettingText.h"
 
