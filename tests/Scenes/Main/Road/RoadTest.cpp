@@ -82,6 +82,13 @@ TEST_F(RoadTest, RaisesTheLevelsAndNeverRepeatsATopCourse) {
     EXPECT_EQ(Placed("NormalMap", FixedRoad300m).size(), 3);
 }
 
+TEST_F(RoadTest, ABrokenCourseFileIsReportedAndStopsTheRoad) {
+    DefineText("Json/FireCourse6_0002.json", "{");
+    LoadRoads();
+    EXPECT_THAT(failures.Take(), testing::Contains(testing::HasSubstr("FireCourse6_0002")));
+    EXPECT_FALSE(The<RoadController>()->IsEnabled());
+}
+
 TEST_F(RoadTest, TheFireRoadGivesBoxesTheirOwnLanesAndEverythingBack) {
     LoadRoads({{1, carrot01, -1.21F}, {2, carrot01, 1.2F}, {3, carrot01, 1.21F}, {4, NormalMunchal}});
     const int free = Free();
