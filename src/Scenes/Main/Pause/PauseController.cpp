@@ -2,6 +2,7 @@
 
 #include "Scenes/Main/GameController.h"
 #include "Service/Manager.h"
+#include "Service/Manager/Ads.h"
 
 namespace Zd::Scenes::Main {
 
@@ -33,6 +34,7 @@ void PauseController::PauseButtonAction() {
     pauseButton_->SetActive(false);
     window_->SetActive(true);
     fade_ = StartRoutine(FadeIn());
+    Manager::BannerAd::Show();
     SoundLib::PauseSound();
 }
 
@@ -53,6 +55,7 @@ bool PauseController::ClosePanel() {
     if (status != MainBackKeyStatus::Pause || fade_.IsRunning()) return false;
     status = MainBackKeyStatus::Prepare;
     window_->SetActive(false);
+    Manager::BannerAd::Hide();
     return true;
 }
 
