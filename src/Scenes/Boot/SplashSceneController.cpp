@@ -3,6 +3,9 @@
 #include "Common/AppParmanentData.h"
 #include "Common/Assets/AssetBundleLoader.h"
 #include "Engine/Widgets/Button.h"
+#include "Common/Util.h"
+#include "Platform/Cloud/Cloud.h"
+#include "Service/Ads/AdNetworkServices.h"
 #include "Service/Manager.h"
 #include "Service/ServiceInitializer.h"
 #include "UI/Widgets/FadeRx.h"
@@ -24,7 +27,9 @@ class SplashSceneController : public Component {
 
     Routine StartUp() {
         ClearCacheIfAsked();
+        Provided<Platform::Cloud>().StartOnlineServices(Util::IsDebugApp() ? "dev" : "production");
         co_await ServiceInitializer::Restart();
+        AdNetworkAService::InitializeBanner(AdNetworkA::Config::adIdBanner);
         Manager::LoadingEnd();
         Manager::Audio::PlayVOICE(VoiceList::pibbo_001);
         co_await PlayLogo();

@@ -8,6 +8,7 @@
 #include "Service/RequestConnectService.h"
 #include "View/DeviceChange/DeviceChangeDialogs.h"
 #include "View/Option/OptionDialogs.h"
+#include "View/Shop/ShopForms.h"
 #include "View/System/ModalCacheClear.h"
 #include "View/Web/WebPageDialogs.h"
 
@@ -29,8 +30,8 @@ class OptionSceneController : public SceneBase {
         OnClick("buttonPlaying", [] { Forget(Manager::UnloadAndLoadScene(Scene::TutorialPrepare)); });
         OnClick("buttonHelp", ShowModal<ModalHelpForm>);
         OnClick("buttonDeviceChange", ShowModal<ModalDeviceChangeForm>);
-        OnClick("buttonPaymentInfo", [] { ShowModalNamed("ModalPaymentInfo"); });
-        OnClick("buttonUseHistory", [] { ShowModalNamed("ModalUseHistory"); });
+        OnClick("buttonPaymentInfo", ShowModal<ModalPaymentInfoForm>);
+        OnClick("buttonUseHistory", ShowModal<ModalUseHistoryForm>);
         OnClick("buttonCredit", ShowModal<ModalCreditForm>);
         OnClick("buttonQA", Support::OpenQuestionForm);
         OnClick("buttonCacheClear", ShowModal<ModalCacheClearForm>);

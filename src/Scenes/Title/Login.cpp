@@ -7,6 +7,11 @@
 #include "Common/Assets/AssetBundleLoader.h"
 #include "Common/ResponseEvent.h"
 #include "Common/URL.h"
+#include "Common/AsyncTaskExtension.h"
+#include "Common/PurchaseManager.h"
+#include "Common/Util.h"
+#include "Service/Manager/Notifications.h"
+#include "Service/RequestConnectService.h"
 #include "Service/Manager.h"
 #include "View/Title/ModalRunSaveContinue.h"
 
@@ -23,6 +28,14 @@ void WelcomeUser() {
         AppParmanentData::localNotification = true;
         AppParmanentData::localNotificationInitialize = true;
     }
+}
+
+// A store that does not answer only delays the game.
+Task<> Purchase() {
+    const auto store = PurchaseManager::instance();
+    Manager::Request::ConnectStart();
+    co_await WaitUntilTimer(Util::IsEnableIAB() ? 10 : 0.5, [store] { return !store || store->IsInitialize(); });
+    Manager::Request::ConnectEnd();
 }
 
 Task<> SaveOptions() {
@@ -64,12 +77,19 @@ Task<> Initialize() {
     co_await FetchMasters();
     WelcomeUser();
     co_await LoadAssetCatalogue();
+    co_await Purchase();
 }
 
 Task<> LogIn() {
     co_await Initialize();
     co_await StartSession();
     if (AppParmanentData::optionUpdate) co_await SaveOptions();
+    StartCrashReports();
+}
+
+void StartCrashReports() {
+    Manager::CrashReport::CollectionEnabled(true);
+    Manager::CrashReport::SetUserId(std::to_string(AppParmanentData::playerId.Get()));
 }
 
 void SaveIdentity(const std::string& token) {

@@ -18,6 +18,8 @@ Task<> StartSession();
 Task<> Initialize();
 // The title's whole login: that, the session, and the options that changed since the last one.
 Task<> LogIn();
+// Under the saved player's id.
+void StartCrashReports();
 
 // Keeps the token, and the player that the same answer brought. Throws, and saves nothing, if either is missing.
 void SaveIdentity(const std::string& token);

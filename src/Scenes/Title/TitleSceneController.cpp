@@ -8,6 +8,8 @@
 #include "Runtime/Timers.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/Title/Login.h"
+#include "Scenes/Title/TitleBanner.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Account/LegalDialogs.h"
 #include "View/Title/ModalRunSaveContinue.h"
@@ -25,6 +27,7 @@ class TitleSceneController : public SceneBase {
     Bound<ButtonOnClick> buttonDebug{this, "buttonDebug"};
     Bound<Text> textPlayerId{this, "textPlayerId"};
     Bound<Text> textAppVersion{this, "textAppVersion"};
+    Bound<TitleBanner> banner{this, "banner"};
 
     void OnAwake() override {
         SetUp(Initialize());
@@ -41,12 +44,14 @@ class TitleSceneController : public SceneBase {
 
     Routine Initialize() {
         Manager::Audio::PlayBGM(BGMList::bgm001);
+        Manager::LocalNotification::CancelAll();
         co_await DelayFrames(openingFrames);
         Manager::Audio::PlayVOICE(VoiceList::pibbo_006);
         textPlayerId->SetText(Support::PlayerIdLine(AppParmanentData::playerId));
         textPlayerId->SetActive(AppParmanentData::playerId > 0);
         textAppVersion->SetText(Support::AppVersionLine());
         textAppVersion->SetActive(true);
+        co_await banner->BannerAd();
         button->bInteractable = true;
         buttonTitleMenu->bInteractable = true;
         SceneInitializeEnd();
@@ -82,6 +87,7 @@ class TitleSceneController : public SceneBase {
 
     void LegalConfirmCallback() {
         button->bInteractable = false;
+        banner->TurnOff();
         Forget(Manager::LoadScene(Scene::UserRegist, Login::Initialize));
     }
 
@@ -96,6 +102,8 @@ class TitleSceneController : public SceneBase {
 
     void LoadHome() {
         button->SetActive(false);
+        Manager::LocalNotification::SendAll();
+        banner->TurnOff();
         Login::EnterGame();
     }
 

@@ -8,6 +8,8 @@
 #include "Scenes/SceneBase.h"
 #include "Scenes/Title/Login.h"
 #include "Scenes/UserRegist/BirthDayPicker.h"
+#include "Service/Manager/Attribution.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Account/BirthDayDialogs.h"
 
@@ -83,6 +85,9 @@ class UserRegistSceneController : public SceneBase {
     static void StartTutorial() {
         AppParmanentData::userRegistToTutorial = true;
         Forget(Manager::LoadScene(Scene::TutorialPrepare));
+        Manager::Attribution::TrackEvent(AttributionConfig::tutorialStart);
+        Manager::RemoteNotification::TopicSubscribe();
+        Login::StartCrashReports();
     }
 };
 

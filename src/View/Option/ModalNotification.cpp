@@ -1,6 +1,7 @@
 // The switches of push messages and of the gacha reminders. Only the first is the server's business.
 
 #include "Common/AppParmanentData.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/Manager.h"
 #include "Service/Modal/Modal.h"
 #include "UI/Buttons/ButtonImageOnOff.h"
@@ -30,10 +31,14 @@ class ModalNotification : public Modal<ModalNotificationForm> {
 
     static void SwitchRemote(bool on) {
         AppParmanentData::remoteNotification = on;
+        on ? Manager::RemoteNotification::TopicSubscribe() : Manager::RemoteNotification::TopicUnsubscribe();
         AppParmanentData::optionUpdate = true;
     }
 
-    static void SwitchLocal(bool on) { AppParmanentData::localNotification = on; }
+    static void SwitchLocal(bool on) {
+ AppParmanentData::localNotification = on;
+ on ? Manager::LocalNotification::SendAll() : Manager::LocalNotification::CancelAll();
+}
 };
 
 REGISTER_MODAL(ModalNotification);
