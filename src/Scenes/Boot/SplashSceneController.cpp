@@ -2,8 +2,8 @@
 
 #include "Common/AppParmanentData.h"
 #include "Common/Assets/AssetBundleLoader.h"
-#include "Engine/Widgets/Button.h"
 #include "Common/Util.h"
+#include "Engine/Widgets/Button.h"
 #include "Platform/Cloud/Cloud.h"
 #include "Service/Ads/AdNetworkServices.h"
 #include "Service/Manager.h"

@@ -5,14 +5,14 @@
 #include "API/Player/AccountTable.h"
 #include "Common/AppParmanentData.h"
 #include "Common/Assets/AssetBundleLoader.h"
-#include "Common/ResponseEvent.h"
-#include "Common/URL.h"
 #include "Common/AsyncTaskExtension.h"
 #include "Common/PurchaseManager.h"
+#include "Common/ResponseEvent.h"
+#include "Common/URL.h"
 #include "Common/Util.h"
+#include "Service/Manager.h"
 #include "Service/Manager/Notifications.h"
 #include "Service/RequestConnectService.h"
-#include "Service/Manager.h"
 #include "View/Title/ModalRunSaveContinue.h"
 
 namespace Zd::Scenes::Login {

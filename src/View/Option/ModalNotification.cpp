@@ -1,8 +1,8 @@
 // The switches of push messages and of the gacha reminders. Only the first is the server's business.
 
 #include "Common/AppParmanentData.h"
-#include "Service/Manager/Notifications.h"
 #include "Service/Manager.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/Modal/Modal.h"
 #include "UI/Buttons/ButtonImageOnOff.h"
 #include "View/Option/OptionDialogs.h"
@@ -36,9 +36,9 @@ class ModalNotification : public Modal<ModalNotificationForm> {
     }
 
     static void SwitchLocal(bool on) {
- AppParmanentData::localNotification = on;
- on ? Manager::LocalNotification::SendAll() : Manager::LocalNotification::CancelAll();
-}
+        AppParmanentData::localNotification = on;
+        on ? Manager::LocalNotification::SendAll() : Manager::LocalNotification::CancelAll();
+    }
 };
 
 REGISTER_MODAL(ModalNotification);

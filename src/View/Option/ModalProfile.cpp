@@ -8,8 +8,8 @@
 #include "Config/Constants.h"
 #include "Engine/Widgets/Slider.h"
 #include "Platform/SystemShell.h"
-#include "Service/Manager/Social.h"
 #include "Service/Manager.h"
+#include "Service/Manager/Social.h"
 #include "Service/Modal/Modal.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Account/BirthDayDialogs.h"
@@ -87,7 +87,8 @@ class ModalProfile : public Modal<ModalProfileForm> {
         Watch(buttonBirthDayInfo->onClick, ShowModal<ModalBirthDayInfoForm>);
         Watch(buttonPlayerIDCopy->onClick,
               [this] { Provided<Platform::SystemShell>().SetClipboard(std::to_string(user_->playerid.Get())); });
-        Watch(buttonPlayerIDShare->onClick, [this] { Manager::Social::ShareMessage(ShareMessage::SharePlayerId(user_)); });
+        Watch(buttonPlayerIDShare->onClick,
+              [this] { Manager::Social::ShareMessage(ShareMessage::SharePlayerId(user_)); });
         if (APIData::configHolder.IsLive(ConfigData::friend_)) {
             buttonPlayerIDShare->SetActive(APIData::configFilter.friend_());
         }
