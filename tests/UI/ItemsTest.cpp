@@ -1,0 +1,49 @@
+#include "Support/WidgetTest.h"
+#include "UI/Items/RariryBackground.h"
+#include "UI/Items/SpriteNumbers.h"
+
+using namespace Zd;
+
+namespace {
+
+class ItemsTest : public Testing::WidgetTest {
+protected:
+    // The last letter of the name of each picture shown, so a comma reads as "a".
+    std::string Shown(std::string_view name) const {
+        std::string text;
+        for (const auto& image : canvas->Child(name)->FindComponentsInChildren<Image>()) {
+            text += image->GetSprite()->name.back();
+        }
+        return text;
+    }
+};
+
+TEST_F(ItemsTest, AScoreIsGroupedAndStopsAtTheLargestThatFits) {
+    Show("<Row name='score'><Image/><Image/><Image/><Image/><Image/><Image/><Image/><Image/></Row>");
+    SpriteScore::SpriteScoreInfo info{.scoreLayout = canvas->Child("score"),
+                                      .commaSprite = Resources::GetSprite("digit/white_comma")};
+    for (int i = 0; i < 10; ++i) info.digitSprites.push_back(Resources::GetSprite(Format("digit/white_{0}", i)));
+
+    for (const auto& [score, shown] : {std::pair{12345, "12a345"}, {0, "0"}, {1234567, "999a999"}}) {
+        info.score = score;
+        SpriteScore::ShowScore(info);
+        EXPECT_EQ(Shown("score"), shown);
+    }
+}
+
+TEST_F(ItemsTest, ALevelHasNoLeadingZeros) {
+    Show("<LevelDigits name='level'/>");
+    EXPECT_EQ(Shown("level"), "");
+    for (const int level : {305, 10, 7}) {
+        Get<UserLevelSpriteView>("level")->UpdateLevel(level);
+        EXPECT_EQ(Shown("level"), std::to_string(level));
+    }
+}
+
+TEST_F(ItemsTest, AnUnknownRarityLeavesTheBackground) {
+    Show("<Image name='frame' with='RariryBackground'/>");
+    for (const int rarity : {3, 5, 0}) Get<RariryBackground>("frame")->switchNo = rarity;
+    EXPECT_EQ(Shown("frame"), "3");
+}
+
+}  // namespace
