@@ -26,6 +26,7 @@
 #include "Service/Social/SocialService.h"
 #include "Service/Touch/TapEffectManager.h"
 #include "Service/Touch/TouchManager.h"
+#include "View/Menu/GlobalMenus.h"
 #include "View/System/ErrorDialogs.h"
 
 namespace Zd::Service {
@@ -108,6 +109,7 @@ Routine ServiceInitializer::StartInOrder() {
 
     AndroidBackKeyService::StartUp();
     ClientMonitoringService::StartUp();
+    View::GlobalMenus::StartUp();
     started_ = true;
 }
 
@@ -160,6 +162,7 @@ void ServiceInitializer::ShutDown() {
     if (!instance) return;
     instance->starting_.Stop();
     instance->apiDialogs_.reset();
+    View::GlobalMenus::ShutDown();
     AudioCommon::CacheReset();
     for (void (*shutDown)() : {
              OperationBlockerService::ShutDown,

@@ -14,6 +14,10 @@ inline constexpr int IdMedal = 4;
 inline constexpr int IdCosplay = 5;
 inline constexpr int IdSupporter = 6;
 inline constexpr int IdGachaTicket = 7;
+
+constexpr bool IsBall(int id) {
+    return id >= IdBall && id <= IdBallPaid;
+}
 }  // namespace InventoryData
 
 struct InventoryEntity : MasterRow<InventoryEntity> {
