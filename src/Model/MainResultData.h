@@ -58,6 +58,11 @@ struct RunOutcome {
     int exp = 0, rewardMedal = 0;
     int beforeUserLevel = 1, afterUserLevel = 1, levelupRewardMedal = 0, levelUpBounusPercent = 0;
     int clearMissionGroupId = 0, clearMissionGroupMissionSubno = 0;
+    // The boosters that were picked up; the three lists run side by side.
+    std::vector<int> boosterIdList, boosterTriggerCountList;
+    std::vector<std::int64_t> boosterPointList;
+
+    bool IsNewRecord() const { return afterHiscore > beforeHiscore; }
 };
 
 // What the debug screens force on the roads. An empty row forces nothing.

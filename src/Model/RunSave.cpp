@@ -73,6 +73,25 @@ void FillBoosters(APIRunSave& save, const RunCounters& run) {
     save.boosterScores = scores;
 }
 
+void TakeOutcome(RunOutcome& outcome, const APIResponseValuesRunSave& result) {
+    outcome.totalScore = result.score;
+    outcome.levelBounusPercent = result.levelBonusPercent;
+    outcome.levelBounusScore = result.levelBonusScore;
+    outcome.beforeHiscore = result.beforeHiscore;
+    outcome.afterHiscore = result.afterHiscore;
+    outcome.exp = result.exp;
+    outcome.rewardMedal = result.medal;
+    outcome.beforeUserLevel = result.beforeUserLevel;
+    outcome.afterUserLevel = result.afterUserLevel;
+    outcome.levelupRewardMedal = result.userLevelupTakeMedal;
+    outcome.levelUpBounusPercent = result.afterRunScoreLevelBonusPercent;
+    outcome.clearMissionGroupId = result.clearMissionGroupId;
+    outcome.clearMissionGroupMissionSubno = result.clearMissionGroupMissionSubno;
+    outcome.boosterIdList = result.boosterIds.Get();
+    outcome.boosterTriggerCountList = result.boosterTriggerCounts.Get();
+    outcome.boosterPointList = result.boosterScores.Get();
+}
+
 }  // namespace
 
 void FillRunSave(APIRunSave& save, SaveTiming timing) {
@@ -89,6 +108,20 @@ void FillRunSave(APIRunSave& save, SaveTiming timing) {
     for (const auto& [field, counter] : counters) save.*field = run.*counter;
     FillSkills(save);
     FillBoosters(save, run);
+}
+
+void TakeRunResult(const APIResponseValuesRunSave& result) {
+    MainResultData& run = *MainResultData::instance();
+    TakeOutcome(run, result);
+    run.score = result.scoreSubtotal.Get();
+    run.distance = result.distance.Get();
+    run.normalMunchel = result.munchelNormalCount;
+    run.silverMunchel = result.munchelSilverCount;
+    run.goldMunchel = result.munchelGoldCount;
+    run.rainbowMunchel = result.munchelRainbowCount;
+    run.treasureEventDailyNos = result.treasureEventDailyNos.Get();
+    run.treasureEventTotalNos = result.treasureEventTotalNos.Get();
+    run.treasureEventExtraNo = result.treasureEventExtraNo;
 }
 
 }  // namespace Zd::Model

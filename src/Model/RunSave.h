@@ -1,6 +1,6 @@
 #pragma once
 
-// Fills a run save from the two records of the run.
+// Fills a run save from the two records of the run, and takes the server's result back into them.
 
 #include "API/Endpoints/RunEndpoints.h"
 #include "Model/Munchel.h"
@@ -11,5 +11,6 @@ namespace Zd::Model {
 enum class SaveTiming { Continue, End };
 
 void FillRunSave(API::APIRunSave& save, SaveTiming timing);
+void TakeRunResult(const API::APIResponseValuesRunSave& result);
 
 }  // namespace Zd::Model

@@ -60,6 +60,10 @@ Task<Sprite> LoadIconReward(int inventoryId, int foreignId, bool isIcon) {
     return LoadItem(inventoryId, foreignId, Picture::Reward, isIcon ? Picture::Icon : Picture::Large);
 }
 
+Task<Sprite> LoadCosplayCheer(int cosplayId) {
+    return Load("Cosplay{0:0000}_Icon/Icon/cos_cheer_{0:0000}.png", cosplayId);
+}
+
 Task<Layout> LoadCosplayGame(int cosplayId) {
     return Load<Layout>("Cosplay{0:0000}_Game/Cosplay{0:0000}", cosplayId);
 }

@@ -18,6 +18,8 @@ inline Task<Sprite> LoadIconDetail(int inventoryId, int foreignId) {
 Task<Sprite> LoadDetail(int inventoryId, int foreignId, bool isSmall);
 // As LoadIcon, but square for balls and medals.
 Task<Sprite> LoadIconReward(int inventoryId, int foreignId, bool isIcon = true);
+// The costume with its arms up, standing on the lower edge.
+Task<Sprite> LoadCosplayCheer(int cosplayId);
 
 // ---- Models: for the run (Game) and for the home screen (Top)
 
