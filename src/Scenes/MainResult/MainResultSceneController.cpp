@@ -6,7 +6,7 @@
 #include "Common/SoundLib.h"
 #include "Model/MainResultData.h"
 #include "Model/RunSave.h"
-#include "@ADS"
+#include "Service/Manager/Ads.h"
 #include "@ADERROR"
 #include "View/Treasure/TreasureEventDataRunSave.h"
 

@@ -6,8 +6,8 @@
 #include "Model/MainResultData.h"
 #include "Scenes/MainResult/MainResultSceneController.h"
 #include "View/MainResult/ModalScoreDetail.h"
-#include "@ADS"
-#include "@SHARE"
+#include "Service/Manager/Ads.h"
+#include "Service/Manager/Social.h"
 #include "View/Mission/MissionItem.h"
 
 namespace Zd::Scenes::MainResult {
@@ -100,7 +100,7 @@ void VideoWatchingComplete::Show() {
 class ResultLevelUp : public MainResultBase {
     static constexpr int highestLevelShown = 99;
 
-    Bound<SpriteScore> scoreLayout{this, "scoreLayout"};
+    Bound<ScoreLayout> scoreLayout{this, "scoreLayout"};
     Bound<Text> levelBounusText{this, "levelBounusText"};
     Bound<Text> medalText{this, "medalText"};
 

@@ -2,7 +2,7 @@
 
 // The total score over its two parts, as the result's first screen and the score detail both show it.
 
-#include "Common/SpriteScore.h"
+#include "UI/Items/ScoreLayout.h"
 
 namespace Zd::View {
 
@@ -14,7 +14,7 @@ public:
     void Show(float fraction = 1);
 
 private:
-    Bound<SpriteScore> scoreLayout{this, "scoreLayout"};
+    Bound<ScoreLayout> scoreLayout{this, "scoreLayout"};
     Bound<Text> score{this, "score"};
     Bound<Text> levelBounusPercent{this, "levelBounusPercent"};
     Bound<Text> levelBounus{this, "levelBounus"};

@@ -4,10 +4,9 @@
 #include "Scenes/Main/GameController.h"
 #include "Service/Manager.h"
 #include "Service/Modal/ModalService.h"
-#include "@ADS"
-#include "@PURCHASE"
+#include "Service/Manager/Ads.h"
+#include "Common/PurchaseManager.h"
 #include "@SHOP"
-#include "@LEGAL"
 
 namespace Zd::Scenes::Main {
 

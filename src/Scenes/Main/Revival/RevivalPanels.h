@@ -2,7 +2,7 @@
 
 // What the revival shows. RestartController watches their buttons, and shows one panel at a time.
 
-#include "Common/SpriteScore.h"
+#include "UI/Items/ScoreLayout.h"
 #include "UI/Buttons/ButtonOnClick.h"
 
 namespace Zd::Scenes::Main {
@@ -28,8 +28,8 @@ public:
 private:
     Routine CountDown();
 
-    Bound<SpriteScore> scoreLayout{this, "scoreLayout"};
-    Bound<SpriteScore> timerImage{this, "timerImage"};
+    Bound<ScoreLayout> scoreLayout{this, "scoreLayout"};
+    Bound<ScoreLayout> timerImage{this, "timerImage"};
     Bound<Image> timerRing{this, "countdownRing"};
     Bound<Text> revivalNumText{this, "revivalNumText"};
     Bound<Text> ovelneNumText{this, "ovelneNumText"};
