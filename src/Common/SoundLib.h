@@ -72,6 +72,7 @@ public:
     static void ResultShareButtonSound() { Play(SEList::se001); }
     static void ResultOkButtonSound() { Play(SEList::se001); }
     static void ResultMissionClearSound() { Play(JingleList::jingle006, {pibbo_106, pibbo_107, pibbo_108}); }
+    static void ResultMissionClearOkButtonSound() { Play(SEList::se001); }
     static void ResultUserLevelUpSound() { Play(JingleList::jingle007, {pibbo_045}); }
     static void ResultUserLevelUpOkButtonSound() { Play(SEList::se001); }
     static void ResultVideoWatchingCompleteSound() { Say({pibbo_094}); }

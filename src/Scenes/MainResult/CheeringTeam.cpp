@@ -1,7 +1,7 @@
 // Dresses the figures that cheer over the result in the player's costume and companions.
 
-#include "API/Player/CollectionTables.h"
 #include "API/Master/ItemTables.h"
+#include "API/Player/CollectionTables.h"
 #include "Common/Assets/AssetManager.h"
 
 namespace Zd::Scenes::MainResult {
@@ -16,7 +16,8 @@ class CheeringTeam : public Component {
         }
         const auto equipped = APIData::userSupporterHolder.GetByEquiptmentAll();
         for (std::size_t i = 0; i < std::min(equipped.size(), companions.size()); ++i) {
-            ShowWhenLoaded(companions.at(i), AssetManager::LoadDetail(InventoryData::IdSupporter, equipped[i]->supporterId, true));
+            ShowWhenLoaded(companions.at(i),
+                           AssetManager::LoadDetail(InventoryData::IdSupporter, equipped[i]->supporterId, true));
         }
     }
 };

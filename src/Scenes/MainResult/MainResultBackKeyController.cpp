@@ -15,15 +15,10 @@ void MainResultBackKeyController::StartUp(const Ref<MainResultSceneController>& 
 void MainResultBackKeyController::OnBackKey(MainResultSceneController& controller) const {
     if (ModalErrorService::instance->isRunningModal) return;
     switch (status_) {
-        case MainBackKeyStatus::Prepare:
-            return;
-        case MainBackKeyStatus::MovieExist:
-            return controller.VideoCancelButtonAction();
-        case MainBackKeyStatus::Detail:
-            SoundLib::ResultScoreDetailsCloseButtonSound();
-            return Manager::Modal::Close();
-        default:
-            return controller.NextButtonAction();
+        case MainBackKeyStatus::Prepare: return;
+        case MainBackKeyStatus::MovieExist: return controller.VideoCancelButtonAction();
+        case MainBackKeyStatus::Detail: SoundLib::ResultScoreDetailsCloseButtonSound(); return Manager::Modal::Close();
+        default: return controller.NextButtonAction();
     }
 }
 

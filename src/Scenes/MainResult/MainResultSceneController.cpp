@@ -7,7 +7,7 @@
 #include "Model/MainResultData.h"
 #include "Model/RunSave.h"
 #include "Service/Manager/Ads.h"
-#include "@ADERROR"
+#include "View/Shop/ShopForms.h"
 #include "View/Treasure/TreasureEventDataRunSave.h"
 
 namespace Zd::Scenes::MainResult {

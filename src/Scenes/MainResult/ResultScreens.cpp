@@ -5,9 +5,9 @@
 #include "Engine/Tween/Tweens.h"
 #include "Model/MainResultData.h"
 #include "Scenes/MainResult/MainResultSceneController.h"
-#include "View/MainResult/ModalScoreDetail.h"
 #include "Service/Manager/Ads.h"
 #include "Service/Manager/Social.h"
+#include "View/MainResult/ModalScoreDetail.h"
 #include "View/Mission/MissionItem.h"
 
 namespace Zd::Scenes::MainResult {
@@ -61,7 +61,8 @@ void ResultTop::ShowFigures(float fraction) const {
     summary->Show(fraction);
     distance->SetText(ToStringComma(Portion(Run().distance, fraction)) + "m");
     exp->SetText(ToStringComma(Portion(Run().exp, fraction)));
-    medal->SetText(medalCounterStopped ? "今日の上限に到達しました" : ToStringComma(Portion(Run().rewardMedal, fraction)));
+    medal->SetText(medalCounterStopped ? "今日の上限に到達しました"
+                                       : ToStringComma(Portion(Run().rewardMedal, fraction)));
 }
 
 void ResultTop::ButtonShareAction() {

@@ -104,20 +104,17 @@ void PlayerController::Advance() {
 
 void PlayerController::UpdatePlayerAnimation() {
     switch (status_) {
-    case Run:
-        runPositionY_ = Position().y;
-        return AlignPlayerYPosition();
-    case Sliding:
-        if (animation_->animSequence()) SetStatus(Run);
-        return AlignPlayerYPosition();
-    case JumpUp:
-        return LandFromJump();
-    case JumpOff:
-    case DescendAndRoll:
-        if (TouchDown()) SetStatus(status_ == JumpOff ? Run : Sliding);
-        return;
-    default:
-        if (!lanes_.IsMoving()) SetStatus(Run);
+        case Run: runPositionY_ = Position().y; return AlignPlayerYPosition();
+        case Sliding:
+            if (animation_->animSequence()) SetStatus(Run);
+            return AlignPlayerYPosition();
+        case JumpUp: return LandFromJump();
+        case JumpOff:
+        case DescendAndRoll:
+            if (TouchDown()) SetStatus(status_ == JumpOff ? Run : Sliding);
+            return;
+        default:
+            if (!lanes_.IsMoving()) SetStatus(Run);
     }
 }
 

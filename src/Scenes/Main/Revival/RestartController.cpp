@@ -1,12 +1,12 @@
 #include "Scenes/Main/Revival/RestartController.h"
 
 #include "API/Player/AccountTable.h"
+#include "Common/PurchaseManager.h"
 #include "Scenes/Main/GameController.h"
 #include "Service/Manager.h"
-#include "Service/Modal/ModalService.h"
 #include "Service/Manager/Ads.h"
-#include "Common/PurchaseManager.h"
-#include "@SHOP"
+#include "Service/Modal/ModalService.h"
+#include "View/Shop/ShopForms.h"
 
 namespace Zd::Scenes::Main {
 

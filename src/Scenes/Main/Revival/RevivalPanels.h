@@ -2,8 +2,8 @@
 
 // What the revival shows. RestartController watches their buttons, and shows one panel at a time.
 
-#include "UI/Items/ScoreLayout.h"
 #include "UI/Buttons/ButtonOnClick.h"
+#include "UI/Items/ScoreLayout.h"
 
 namespace Zd::Scenes::Main {
 
