@@ -1,6 +1,6 @@
 #include "Support/WidgetTest.h"
-#include "UI/Items/RariryBackground.h"
 #include "UI/Items/SpriteNumbers.h"
+#include "UI/Widgets/RariryBackground.h"
 
 using namespace Zd;
 
