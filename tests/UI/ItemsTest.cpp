@@ -41,7 +41,9 @@ TEST_F(ItemsTest, ALevelHasNoLeadingZeros) {
 }
 
 TEST_F(ItemsTest, AnUnknownRarityLeavesTheBackground) {
-    Show("<Image name='frame' with='RariryBackground'/>");
+    Show(
+        "<Image name='frame' with='RariryBackground' spriteStar1='ui/rarity_1' spriteStar2='ui/rarity_2' "
+        "spriteStar3='ui/rarity_3' spriteStar4='ui/rarity_4'/>");
     for (const int rarity : {3, 5, 0}) Get<RariryBackground>("frame")->switchNo = rarity;
     EXPECT_EQ(Shown("frame"), "3");
 }
