@@ -63,7 +63,8 @@ Product Store::Describe(const ProductDefinition& definition) const {
 }
 
 void Store::InitiatePurchase(const Product& product) {
-    if (FindUnconfirmed(product)) return Forget(Settle(product, PurchaseFailureReason::ExistingPurchasePending));
+    // What is paid for and still held is delivered again, not sold twice.
+    if (FindUnconfirmed(product)) return Forget(Settle(product, std::nullopt));
     ShowSheet({.title = "ストア",
                .message = product.localizedTitle + "\n" + product.localizedPrice,
                .note = "おためしのストアです。お金はかかりません。",
@@ -77,7 +78,7 @@ void Store::InitiatePurchase(const Product& product) {
 
 Task<> Store::Settle(Product product, std::optional<PurchaseFailureReason> failure) {
     try {
-        if (!failure) Charge(product);
+        if (!failure && !FindUnconfirmed(product)) Charge(product);
     } catch (const FileError&) {
         unconfirmed_.pop_back();
         failure = PurchaseFailureReason::Unknown;
