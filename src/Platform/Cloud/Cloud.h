@@ -24,9 +24,8 @@ public:
     void Subscribe(const std::string& topic) const;
     void Unsubscribe(const std::string& topic) const;
 
-    // Only tests publish on these, and change the status.
+    // Only tests renew the token, and change the status.
     Runtime::Subject<std::string> onTokenReceived;
-    Runtime::Subject<std::string> onMessageReceived;
     DependencyStatus status = DependencyStatus::Available;
 };
 
