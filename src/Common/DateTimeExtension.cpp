@@ -29,6 +29,10 @@ std::string FormatPtPeriodAndWeek(DateTime time, bool isMinus1Second) {
     return Format(shown.ToString("M/d({0})H:mm"), WeekJp(shown));
 }
 
+std::string PeriodEndText(DateTime end) {
+    return Runtime::Format("開催期間：{0} まで", FormatPtPeriod(end, true));
+}
+
 std::string WeekJp(DateTime time) {
     constexpr const char* names[] = {"日", "月", "火", "水", "木", "金", "土"};
     return names[static_cast<int>(time.DayOfWeek())];

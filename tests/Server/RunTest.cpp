@@ -112,11 +112,13 @@ TEST_F(ServerRun, OnlyRunningTotalsCarryOverAndANewPeriodStartsAfresh) {
 
 TEST_F(ServerRun, ARankingPeriodEndsInPrizesAndPerhapsALowerClass) {
     Do("set run_class_id 2");
+    Do("config run_ranking_top_user_count 100");
     FinishRun(StartRun(), {{"score", 100}});
     const Said ranking = Send("ranking", {{"run_ranking_id", Figure("get last_showd_run_ranking_id")}});
     const Row last = ranking.Value("tops").at("#2").back();
     EXPECT_TRUE(last.Matches({{"user_id", Figure("get id")}, {"hiscore", 100}, {"ranking", ranking.Value("ranking")}}));
     EXPECT_EQ(ranking.Value("borders").at("#5")[0]["ranking"], 1);
+    EXPECT_EQ(ranking.Value("borders").at("#5").size(), 4);
 
     Do("clock 20250309235959");
     EXPECT_THAT(Send("top").Events(), Not(Contains("run-ranking-result")));

@@ -1,6 +1,7 @@
 #include "UI/Items/InventoryImage.h"
 
 #include "Common/Assets/AssetManager.h"
+#include "Engine/Assets/Resources.h"
 
 namespace Zd::Common {
 
@@ -13,6 +14,8 @@ void InventoryImage::SetInventoryDetail(InventoryKey item, bool isSizeS, bool is
 }
 
 void InventoryImage::SetInventoryIconReward(InventoryKey item, bool isSetNativeSize) const {
+    // No bundle has a ticket, but one can be given as a present.
+    if (item.inventoryId == InventoryData::IdGachaTicket) return ShowNow(image(), Resources::GetSprite("icon/ticket"));
     Show(AssetManager::LoadIconReward(item.inventoryId, item.foreignId), isSetNativeSize);
 }
 

@@ -1,6 +1,7 @@
 #include "View/Mission/MissionItem.h"
 
 #include "Common/Assets/AssetManager.h"
+#include "UI/Items/InventoryImage.h"
 #include "UI/Widgets/DesignBackground.h"
 #include "UI/Widgets/SliderGuage.h"
 
@@ -39,15 +40,12 @@ private:
 class MissionItemReward : public Component {
 public:
     void UpdateReward(const Row<MissionGroupMissionInventoryEntity>& reward, bool isClear) const {
-        ShowWhenLoaded(image,
-                       AssetManager::LoadIconReward(reward->GetInventoryEntity()->id, reward->inventoryForeignId));
-        textRewardCount->SetText(Format("x{0}", reward->inventoryCount));
+        const auto detail = InventoryDetail::Make(reward->inventoryId, reward->inventoryForeignId);
+        GetComponent<InventoryReward>()->UpdateReward(detail, reward->inventoryCount);
         clear->SetActive(isClear);
     }
 
 private:
-    Bound<Image> image{this, "inventoryImage"};
-    Bound<Text> textRewardCount{this, "textRewardCount"};
     Bound<Object> clear{this, "rewardClear"};
 };
 

@@ -20,9 +20,7 @@ void TreasureEventItem::UpdateItem(const TreasureStep& step) {
     textNo->SetText(Format("{0}\nNo.{1}", KindName(step.eventType), step.no));
     textClearCount->SetText(Format("合計{0}こ以上", step.clearItemCount));
     sliderGuage->Initialize(0, step.clearItemCount, step.gainItemCount);
-    ShowWhenLoaded(inventoryImage,
-                   AssetManager::LoadIconReward(step.reward.inventoryId, step.reward.inventoryForeignId));
-    textRewardCount->SetText(Format("x{0}", step.rewardCount));
+    inventoryReward->UpdateReward(step.reward, step.rewardCount);
     clear->SetActive(step.isViewCleared);
 }
 

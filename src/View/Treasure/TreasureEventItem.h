@@ -2,6 +2,7 @@
 
 // One step of the treasure event: its goal, a gauge and its reward. Its template is TreasureCell.
 
+#include "UI/Items/InventoryImage.h"
 #include "UI/Widgets/DesignBackground.h"
 #include "UI/Widgets/SliderGuage.h"
 #include "View/Treasure/TreasureStep.h"
@@ -20,8 +21,7 @@ private:
     Bound<Image> imageEventItem{this, "imageEventItem"};
     Bound<Text> textClearCount{this, "textClearCount"};
     Bound<SliderGuage> sliderGuage{this, "sliderGuage"};
-    Bound<Image> inventoryImage{this, "inventoryImage"};
-    Bound<Text> textRewardCount{this, "textRewardCount"};
+    Bound<InventoryReward> inventoryReward{this, "inventoryReward"};
     Bound<Object> clear{this, "clear"};
 };
 
