@@ -1,6 +1,6 @@
 #pragma once
 
-// One keyed property of an object, in a state of an Animator.
+// One keyed property of an object, in a state of an Animator or a clip of a Timeline.
 
 #include "Engine/Core/Object.h"
 #include "Engine/Tween/Ease.h"
@@ -15,6 +15,10 @@ public:
     // Looks for its target in and under the animator's object.
     void Bind(Object& root);
     void Show(float seconds) const;
+    // Whether both, once bound, drive one property of one object.
+    bool CompetesWith(const Track& other) const {
+        return property_ == other.property_ && target_.Get() == other.target_.Get();
+    }
 
 private:
     struct Property;

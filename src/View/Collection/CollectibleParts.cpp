@@ -9,7 +9,7 @@ REGISTER_COMPONENT(CollectiblePortrait);
 REGISTER_COMPONENT(LevelGauge);
 
 void CollectiblePortrait::Show(const Model::Collectible& item, bool asSilhouette) const {
-    constexpr Color silhouette = Color::Hex(0x140A24, 0.4F);
+    constexpr Color silhouette = Color::Hex(0x24104C, 0.42F);
     ShowWhenLoaded(imageMain, AssetManager::LoadIconDetail(item.inventoryId, item.id));
     imageMain->color = asSilhouette ? silhouette : Color{};
     rariryBackground->switchNo = item.rarity;
