@@ -4,9 +4,11 @@
 #include "Common/ResponseEvent.h"
 #include "Scenes/Gacha/GachaHandOver.h"
 #include "Service/Manager.h"
+#include "Service/Manager/Ads.h"
+#include "Service/Manager/Notifications.h"
 #include "Service/RequestConnectService.h"
 #include "View/Gacha/GachaDialogs.h"
-//SHOP
+#include "View/Shop/ShopForms.h"
 
 namespace Zd::Scenes {
 
@@ -83,8 +85,14 @@ void GachaBaseCommon::GachaResult() {
     const View::GachaResultInputs inputs{
         .gacha = gacha,
         .consumeType = currentConsumeType_,
-        .gachaConfirmExec = [page = Ref(this)](ConsumeType again) { if (page) page->GachaConfirm(again); },
-        .closeExec = [page = Ref(this)] { if (page) page->isGachaExec_ = false; },
+        .gachaConfirmExec =
+            [page = Ref(this)](ConsumeType again) {
+                if (page) page->GachaConfirm(again);
+            },
+        .closeExec =
+            [page = Ref(this)] {
+                if (page) page->isGachaExec_ = false;
+            },
     };
     if (ConsumeRule::Of(currentConsumeType_).isBundle) {
         Manager::Modal::Create(View::ModalGachaResultManyForm{inputs, results_});

@@ -14,19 +14,19 @@
 #include "Service/RequestConnectService.h"
 #include "UI/Widgets/SwipeManager.h"
 #include "View/Gacha/GachaDialogs.h"
+#include "View/Shop/ShopForms.h"
 #include "View/System/ReloadNotice.h"
-//SHOP
 
 namespace Zd::Scenes {
 
 // With the presentation's effects, which must come on their beat.
 class GachaAudioInitializer : public InitializerTaskAudio {
     AudioCommon::Clips ListClips() const override {
-        using enum JingleList;
         using enum SEList;
         return {.bgms = {BGMList::bgm003},
-                .jingles = {jingle011, jingle012, jingle013, jingle014, jingle015},
-                .ses = {se050, se051, se052, se053, se054, se055, se056, se057, se058},
+                .jingles = {JingleList::jingle011, JingleList::jingle012, JingleList::jingle013, JingleList::jingle014,
+                            JingleList::jingle015},
+                .ses = {se040, se043, se049, se050, se051, se052, se053, se054, se055, se056, se057, se058},
                 .voices = {VoiceList::pibbo_064}};
     }
 };
@@ -54,7 +54,8 @@ class GachaSceneController : public SceneBase {
         Watch(gachaSlide->OnSwipeRight, [this] { SwipeAs(buttonSlideLeft); });
         Watch(buttonGachaHistory->onClick, ShowModal<View::ModalGachaHistoryForm>);
         Watch(buttonPayment->onClick, ShowModal<View::ModalPurchaseShopForm>);
-        Watch(APIData::userHolder.GetLoginUser()->ball, [this](int ball) { textUserBall->SetText(ToStringComma(ball)); });
+        Watch(APIData::userHolder.GetLoginUser()->ball,
+              [this](int ball) { textUserBall->SetText(ToStringComma(ball)); });
         SetUp(Initialize());
     }
 

@@ -17,7 +17,6 @@ public:
     void LvAnime(const GachaResultInfo& result);
 
 private:
-
     Bound<Text> itemName{this, "itemName"};
     Bound<Text> itemLv{this, "itemLv"};
     Bound<Text> itemGetNum{this, "itemGetNum"};

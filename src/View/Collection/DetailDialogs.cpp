@@ -3,10 +3,12 @@
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
+#include "Service/Modal/ShowModal.h"
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/ModalOtomoCheerSet.h"
 #include "View/Collection/SkillDetailInfo.h"
+#include "View/Shop/ShopForms.h"
 
 namespace Zd::View {
 
@@ -59,8 +61,7 @@ private:
         this->Watch(buttonCostume->onClick, [this] { Equip(); });
         this->Watch(buttonLevelup->onClick,
                     [this] { Manager::Modal::Create(typename Side::LevelupConfirmForm{Id()}); });
-        this->Watch(buttonLegal->onClick,
-                    [] { Manager::Modal::Create(ModalRegistry::MakeForm("ModalPurchaseLegal")); });
+        this->Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {

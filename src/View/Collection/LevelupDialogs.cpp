@@ -2,9 +2,11 @@
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
+#include "Service/Modal/ShowModal.h"
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/SkillDetailInfo.h"
+#include "View/Shop/ShopForms.h"
 
 namespace Zd::View {
 
@@ -42,8 +44,7 @@ class LevelupConfirm : public LevelStepDialog<Side, typename Side::LevelupConfir
 
     void OnAwake() override {
         this->Watch(buttonOK->onClick, [this] { Forget(LevelupExecImple()); });
-        this->Watch(buttonLegal->onClick,
-                    [] { Manager::Modal::Create(ModalRegistry::MakeForm("ModalPurchaseLegal")); });
+        this->Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {

@@ -6,8 +6,8 @@
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Gacha/GachaControls.h"
+#include "View/Shop/ShopForms.h"
 #include "View/Web/ModalWebViewBase.h"
-//SHOP
 
 namespace Zd::View {
 

@@ -5,11 +5,11 @@
 #include "Common/InventoryDetail.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
+#include "UI/Items/InventoryImage.h"
 #include "UI/Widgets/RariryBackground.h"
 #include "View/Collection/RarityStars.h"
 #include "View/Gacha/GachaControls.h"
 #include "View/Gacha/GachaDialogs.h"
-//INV
 
 namespace Zd::View {
 namespace {
@@ -36,7 +36,7 @@ class GachaResult : public Component {
 public:
     void SetGachaResult(const GachaResultData& data, bool isMany) const {
         const int rarity = RarityOf(data);
-        inventoryImage->SetInventoryDetail(data.inventoryId, data.inventoryForeignId, isMany, false);
+        inventoryImage->SetInventoryDetail({data.inventoryId, data.inventoryForeignId}, isMany);
         rareParent->Show(rarity);
         rariryBackground->switchNo = std::max(rarity, 1);
         textCount->SetText(Format("x{0}", data.inventoryCount));

@@ -5,16 +5,16 @@
 #include "Common/DateTimeExtension.h"
 #include "Common/InventoryDetail.h"
 #include "Service/Modal/Modal.h"
+#include "UI/Items/InventoryImage.h"
 #include "UI/Lists/ListInitializer.h"
 #include "View/Gacha/GachaDialogs.h"
-//INV
 
 namespace Zd::View {
 
 class GachaHistoryItem : public Component {
 public:
     void UpdateItem(const Row<UserEventInventoryEntity>& line) const {
-        inventoryImage->SetInventoryIconReward(line->inventoryId, line->inventoryForeignId, false);
+        inventoryImage->SetInventoryIconReward({line->inventoryId, line->inventoryForeignId});
         textCount->SetText(Format("x{0}", line->inventoryCountBehavior));
         textName->SetText(InventoryDetail::Make(line->inventoryId, line->inventoryForeignId).name);
         textGachaName->SetText(line->comment);
