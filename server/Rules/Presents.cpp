@@ -31,7 +31,7 @@ void Receive(Call& call) {
     call.answer.values = Row{{"inventory_id", IdOf(item.kind)},
                              {"inventory_foreign_id", item.id},
                              {"inventory_count_before", granted.before},
-                             {"inventory_count_behavior", item.count},
+                             {"inventory_count_behavior", item.count - granted.discarded},
                              {"inventory_count_discarded", granted.discarded},
                              {"inventory_count_after", granted.before + granted.added},
                              {"barter_medal", granted.barterMedal},
