@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Canvas.h"
 #include "Support/EngineTest.h"
 
 namespace Engine {
@@ -72,6 +73,12 @@ TEST_F(LayoutTest, ACopyPointsIntoItselfAndKeepsWhatLiesOutside) {
     EXPECT_TRUE(copy->IsActiveInHierarchy());
     EXPECT_EQ(copy->label->GetObject()->Parent(), copy->GetObject());
     EXPECT_EQ(copy->header, root->Child("header"));
+}
+
+TEST_F(LayoutTest, ACopyFindsNothingInOtherLayouts) {
+    Load(R"(<Object><Camera name="renderCamera"/></Object>)");
+    const Ref<Object> root = Load(R"(<Object><Canvas name="cell"/></Object>)");
+    EXPECT_FALSE(Instantiate(root->Child("cell"))->GetComponent<Canvas>()->GetCamera());
 }
 
 TEST_F(LayoutTest, RectanglesFollowTheirParent) {

@@ -26,6 +26,11 @@ void CheckAllRead(const LayoutNode& node) {
     for (const auto& child : node.children) CheckAllRead(*child);
 }
 
+bool Describes(const LayoutNode& layout, const LayoutNode& part) {
+    return std::ranges::any_of(layout.children,
+                               [&](const auto& child) { return child.get() == &part || Describes(*child, part); });
+}
+
 Ref<Object> Place(const std::shared_ptr<Object>& object, const Ref<Object>& parent) {
     object->SetParent(parent);
     return object.get();
@@ -91,10 +96,22 @@ void LayoutBuilder::Bind(BoundField& field, Object& owner, const LayoutNode& nod
     }
 }
 
-// Searches ever wider round the owner. From the top of a copy the search goes on above the original.
+// The object round this one, unless this is the top of the layout that it was loaded with.
+Object* LayoutBuilder::ParentInLayout(const Object& object) {
+    if (!object.layout_) return object.parent_;
+    for (const Object* above = object.parent_; above; above = above->parent_) {
+        if (above->layout_ && Describes(*above->layout_, *object.layout_)) return object.parent_;
+    }
+    return nullptr;
+}
+
+// Searches ever wider round the owner. From the top of a copy the search goes on above the original, within its layout.
 bool LayoutBuilder::BindOutwards(BoundField& field, Object& owner, std::string_view path, bool all) const {
-    Object* beyond = original_ ? original_->parent_ : nullptr;
-    for (Object* scope = &owner; scope; scope = scope->parent_ ? scope->parent_ : std::exchange(beyond, nullptr)) {
+    Object* beyond = original_ ? ParentInLayout(*original_) : nullptr;
+    const auto widen = [&](const Object& scope) {
+        return scope.parent_ ? ParentInLayout(scope) : std::exchange(beyond, nullptr);
+    };
+    for (Object* scope = &owner; scope; scope = widen(*scope)) {
         std::vector<std::pair<int, Object*>> matches;
         CollectMatches(*scope, path, 0, matches);
         if (!all) std::ranges::stable_sort(matches, {}, &std::pair<int, Object*>::first);

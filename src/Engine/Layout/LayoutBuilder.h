@@ -24,6 +24,7 @@ private:
     std::shared_ptr<Object> MakeObject(const std::shared_ptr<const LayoutNode>& node);
     void AddComponent(Object& object, const std::string& type, const LayoutNode& node);
     void Bind(BoundField& field, Object& owner, const LayoutNode& node) const;
+    static Object* ParentInLayout(const Object& object);
     bool BindOutwards(BoundField& field, Object& owner, std::string_view path, bool all) const;
 
     const Object* original_;

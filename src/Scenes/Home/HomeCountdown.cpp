@@ -28,7 +28,7 @@ bool IsIdle() {
 }  // namespace
 
 void HomeCountdown::RefreshHomeButtons() {
-    moments_.clear();
+    countdownPatternDateTimes_.clear();
     RefreshMission();
     RefreshRanking();
     // Delivers at once, and then whenever the present box changes.
@@ -41,9 +41,9 @@ void HomeCountdown::RefreshHomeButtons() {
 void HomeCountdown::RefreshMission() {
     const Row<MissionGroupEntity> group = APIData::missionGroupHolder.GetActiveOne();
     if (group) {
-        moments_[CountdownPattern::AttentionMission] = group->publishEnd;
+        countdownPatternDateTimes_[CountdownPattern::AttentionMission] = group->publishEnd;
     } else if (const auto next = APIData::missionGroupHolder.GetNextPublish()) {
-        moments_[CountdownPattern::AttentionMission] = next->publishStart;
+        countdownPatternDateTimes_[CountdownPattern::AttentionMission] = next->publishStart;
     }
     const int remaining = group ? RemainingMissions(*group) : 0;
     homeButtons->AttentionMission(remaining, AppParmanentData::attentionMissionAlert && remaining > 0);
@@ -51,9 +51,9 @@ void HomeCountdown::RefreshMission() {
 
 void HomeCountdown::RefreshRanking() {
     if (const auto period = APIData::runRankingHolder.GetActiveOne()) {
-        moments_[CountdownPattern::RefreshRanking] = period->rankingFix;
+        countdownPatternDateTimes_[CountdownPattern::RefreshRanking] = period->rankingFix;
     } else if (const auto next = APIData::runRankingHolder.GetNextPublish()) {
-        moments_[CountdownPattern::RefreshRanking] = next->rankingStart;
+        countdownPatternDateTimes_[CountdownPattern::RefreshRanking] = next->rankingStart;
     }
 }
 
@@ -62,38 +62,40 @@ void HomeCountdown::RefreshPresents() {
     homeButtons->AttentionPresent(static_cast<int>(presents.size()));
     if (presents.empty()) return;
     const auto expiry = [](const Row<UserPresentEntity>& present) { return present->OutOfDateTime(); };
-    moments_[CountdownPattern::AttentionPresent] = expiry(std::ranges::min(presents, {}, expiry));
+    countdownPatternDateTimes_[CountdownPattern::AttentionPresent] = expiry(std::ranges::min(presents, {}, expiry));
 }
 
 void HomeCountdown::RefreshTreasure() {
     const Row<TreasureEventEntity> event = APIData::treasureEventHolder.GetActiveOne();
     homeButtons->Treasure(static_cast<bool>(event));
     if (event) {
-        moments_[CountdownPattern::RefreshTreasureEvent] = event->publishEnd;
+        countdownPatternDateTimes_[CountdownPattern::RefreshTreasureEvent] = event->publishEnd;
     } else if (const auto next = APIData::treasureEventHolder.GetNextPublish()) {
-        moments_[CountdownPattern::RefreshTreasureEvent] = next->publishStart;
+        countdownPatternDateTimes_[CountdownPattern::RefreshTreasureEvent] = next->publishStart;
     }
 }
 
 void HomeCountdown::MakeCountdownTimer() {
-    if (moments_.empty()) return;
-    const auto earliest = *std::ranges::min_element(moments_, {}, [](const auto& entry) { return entry.second; });
-    countdown_ = CountdownTimer::CreateCountdownTimer(earliest.second)
-                     .Subscribe([] {}, [this, pattern = earliest.first] { OnCountdownEnd(pattern); });
+    if (countdownPatternDateTimes_.empty()) return;
+    const auto earliest =
+        *std::ranges::min_element(countdownPatternDateTimes_, {}, [](const auto& entry) { return entry.second; });
+    countDownTimerDisposable_ =
+        CountdownTimer::CreateCountdownTimer(earliest.second)
+            .Subscribe([] {}, [this, pattern = earliest.first] { CountdownPatternFunc(pattern); });
 }
 
-void HomeCountdown::OnCountdownEnd(CountdownPattern pattern) {
+void HomeCountdown::CountdownPatternFunc(CountdownPattern pattern) {
     if (pattern == CountdownPattern::AttentionMission) AppParmanentData::attentionMissionAlert = true;
     if (NeedsReload(pattern)) {
         isRefreshNoticeModal_ = true;
     } else {
         RefreshHomeButtons();
     }
-    moments_.erase(pattern);
+    countdownPatternDateTimes_.erase(pattern);
 }
 
 void HomeCountdown::ValidCountdownTimer() {
-    for (const auto& [pattern, moment] : moments_) {
+    for (const auto& [pattern, moment] : countdownPatternDateTimes_) {
         if (!NeedsReload(pattern) || !Util::IsPastDateTime(moment)) continue;
         isRefreshNoticeModal_ = true;
         AppParmanentData::isRefreshForGameStart = true;

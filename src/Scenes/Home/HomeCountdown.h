@@ -31,13 +31,13 @@ private:
     void RefreshPresents();
     void RefreshTreasure();
     void MakeCountdownTimer();
-    void OnCountdownEnd(CountdownPattern pattern);
+    void CountdownPatternFunc(CountdownPattern pattern);
 
     Bound<HomeButtons> homeButtons{this, "homeButtons"};
     Bound<HomeFriendNotice> friendNotice{this, "friendNotice"};
 
-    std::map<CountdownPattern, DateTime> moments_;
-    Subscription countdown_;
+    std::map<CountdownPattern, DateTime> countdownPatternDateTimes_;
+    Subscription countDownTimerDisposable_;
     Subscription presents_;
     bool isRefreshNoticeModal_ = false;
 };

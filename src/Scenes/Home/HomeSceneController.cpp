@@ -50,7 +50,8 @@ class HomeSceneController : public SceneBase {
         const Row<UserEntity> user = APIData::userHolder.GetLoginUser();
         homeMovieAd->RefreshHomeMovieAd(user);
         header->RefreshUserInfo(user);
-        stage->FollowEquipment();
+        stage->RefreshTopCosplay();
+        stage->RefreshTopOtomo();
         countdown->RefreshNoticeModal();
         Silence();
 

@@ -15,7 +15,7 @@ using namespace ResponseEvent;
 
 constexpr int pauseFrames = 30;
 
-Task<> ShowNews() {
+Task<> LoginEventsOnloadsNewList() {
     const Task<Scene> closed = Manager::onUnloadSceneEnd().Next();
     Forget(Manager::LoadSceneAdditive(Scene::News));
     co_await closed;
@@ -30,11 +30,11 @@ Task<> Show(Form form, bool isLive = true) {
     co_await closed;
 }
 
-Task<> ShowLoginBonus() {
+Task<> LoginEventsOnloadsLoginBonus() {
     return Show(ModalLoginBonusForm{LoginBonus.loginBonusNo});
 }
 
-Task<> ShowRankingResult() {
+Task<> LoginEventsOnloadsRankingResult() {
     const RunRankingResultRecord& result = RunRankingResult;
     return Show(ModalRankingResultForm{
         .runClassId = result.runRankingResultRunClassId,
@@ -50,26 +50,26 @@ Task<> ShowRankingResult() {
     });
 }
 
-Task<> ShowClassDown() {
+Task<> LoginEventsOnloadsRankingClassDown() {
     return Show(ModalRankingClassDownForm{RunClassDown.runRankingClassDownRunRankingId,
                                           RunClassDown.runRankingClassDownRunClassId});
 }
 
-Task<> ShowClassUp() {
+Task<> LoginEventsOnloadsRankingClassUp() {
     return Show(ModalRankingClassUpForm{RunRunClassUp.runRankingClassUpBeforeRunClassId,
                                         RunRunClassUp.runRankingClassUpAfterRunClassId});
 }
 
-Task<> ShowNextMission() {
+Task<> LoginEventsOnloadsNextMission() {
     return Show(ModalMissionNewForm{NextMission.missionGroupId, NextMission.missionGroupMissionSubno});
 }
 
 template <class Form>
-Task<> ShowTreasure() {
+Task<> LoginEventsOnloadsTreasure() {
     return Show(Form{}, APIData::treasureEventHolder.publish());
 }
 
-Task<> ShowRankingStart() {
+Task<> LoginEventsOnloadsRankingStart() {
     const Row<RunRankingEntity> period = APIData::runRankingHolder.GetActiveOne();
     return Show(ModalRankingStartForm{period}, static_cast<bool>(period));
 }
@@ -80,15 +80,15 @@ constexpr struct LoginEvent {
     Task<> (*show)();
     bool raisesMissionAlert = false;
 } loginEvents[] = {
-    {NewsList.isNewList, ShowNews, true},
-    {LoginBonus.isLoginBonus, ShowLoginBonus, true},
-    {RunRankingResult.isRankingResult, ShowRankingResult},
-    {RunClassDown.isRankingClassDown, ShowClassDown},
-    {RunRunClassUp.isRankingClassUp, ShowClassUp},
-    {NextMission.isNextMission, ShowNextMission, true},
-    {TreasurEventStart.isTreasurEventStart, ShowTreasure<ModalTreasureStartForm>},
-    {TreasurEventExtraStart.isTreasurEventExtraStart, ShowTreasure<ModalTreasureExtraStartForm>},
-    {RunRankingStart.isRankingStart, ShowRankingStart},
+    {NewsList.isNewList, LoginEventsOnloadsNewList, true},
+    {LoginBonus.isLoginBonus, LoginEventsOnloadsLoginBonus, true},
+    {RunRankingResult.isRankingResult, LoginEventsOnloadsRankingResult},
+    {RunClassDown.isRankingClassDown, LoginEventsOnloadsRankingClassDown},
+    {RunRunClassUp.isRankingClassUp, LoginEventsOnloadsRankingClassUp},
+    {NextMission.isNextMission, LoginEventsOnloadsNextMission, true},
+    {TreasurEventStart.isTreasurEventStart, LoginEventsOnloadsTreasure<ModalTreasureStartForm>},
+    {TreasurEventExtraStart.isTreasurEventExtraStart, LoginEventsOnloadsTreasure<ModalTreasureExtraStartForm>},
+    {RunRankingStart.isRankingStart, LoginEventsOnloadsRankingStart},
 };
 
 const LoginEvent* TakeFirstDue() {

@@ -42,18 +42,18 @@ class ModalBoosterGachaConfirm : public Modal<ModalBoosterGachaConfirmForm> {
 
     void BoosterGachaExec() {
         if (!form->boosterGacha->IsPublish()) return ShowReloadNotice();
-        if (IsByMovie()) return Forget(PullAfterMovie());
-        if (Price().Demand()) Forget(Pull());
+        if (IsByMovie()) return Forget(PlayAdImple());
+        if (Price().Demand()) Forget(BoosterGachaExecImple());
     }
 
-    Task<> PullAfterMovie() {
+    Task<> PlayAdImple() {
         const Completion<bool> watched;
         Manager::Interstitial::Play([watched](bool isSuccess) { watched.SetResult(isSuccess); }, AdPlaceCode::RunMenu);
         if (!co_await watched.GetTask()) co_return ShowModal<ModalAdErrorForm>();
-        co_await Pull();
+        co_await BoosterGachaExecImple();
     }
 
-    Task<> Pull() {
+    Task<> BoosterGachaExecImple() {
         APIBoosterGachaPull request;
         request.boosterGachaId = form->boosterGacha->id.Get();
         request.consumeType = form->consumeType;

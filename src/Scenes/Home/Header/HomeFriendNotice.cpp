@@ -10,7 +10,8 @@ namespace Zd::Scenes::Home {
 using NoticeType = FriendUserFollowNoticeEntity::NoticeTypeEnum;
 
 void HomeFriendNotice::ViewNotice() {
-    if (!viewing_.IsRunning()) viewing_ = StartRoutine(ViewAll());
+    fukidashi->SetActive(false);
+    StartRoutine(ViewAll());
 }
 
 Routine HomeFriendNotice::ViewAll() {

@@ -11,7 +11,7 @@ namespace Zd::Scenes::Home {
 
 class HomeFriendNotice : public Component {
 public:
-    // Shows the waiting notices, unless it is already doing so.
+    // Shows the waiting notices. One that is on screen gives way, but still hands over its medals.
     void ViewNotice();
 
 private:
@@ -28,8 +28,6 @@ private:
     Bound<Object> showDetail{this, "showDetail"};
     Bound<HomeGainItemContorller> gainItemContorller{this, "gainItems"};
     Bound<HomeUserCounter> userMedal{this, "homeUserMedal"};
-
-    RoutineHandle viewing_;
 };
 
 }  // namespace Zd::Scenes::Home

@@ -17,13 +17,16 @@ int SupporterInSlot(int equipNo) {
 
 }  // namespace
 
-void HomeStage::FollowEquipment() {
+void HomeStage::RefreshTopCosplay() {
     Watch(APIData::userCosplayHolder.all.RP(), [this] {
         const Row<UserCosplayEntity> worn = APIData::userCosplayHolder.GetByEquiptment();
         if (!worn) return;
         Empty(cosplayLane_);
         Load(cosplayLane_, AssetManager::LoadCosplayTop(worn->cosplayId));
     });
+}
+
+void HomeStage::RefreshTopOtomo() {
     Watch(APIData::userSupporterHolder.all.RP(), [this] { SetSupporterEquip(); });
 }
 

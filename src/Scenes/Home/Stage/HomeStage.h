@@ -9,7 +9,9 @@ namespace Zd::Scenes::Home {
 
 class HomeStage : public Component {
 public:
-    void FollowEquipment();
+    // Each follows its table from then on.
+    void RefreshTopCosplay();
+    void RefreshTopOtomo();
 
 private:
     struct Lane {
