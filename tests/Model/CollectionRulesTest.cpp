@@ -22,9 +22,9 @@ TEST(CollectionFilter, NarrowsAndOrdersAsItsSwitchesAreWorked) {
         bool on;
         std::vector<int> shown;
     } steps[] = {
-        {RareAll, false, {1, 2, 3, 4}}, {Rare2, true, {4}}, {Rare2, false, {1, 2, 3, 4}}, {Rare1, true, {1, 2}},
-        {Rare3, true, {1, 2, 3}},       {Have, true, {2, 3}}, {RareAll, true, {2, 3, 4}}, {Lavelup, true, {3}},
-        {Have, false, {3}},
+        {RareAll, false, {1, 2, 3, 4}}, {Rare2, true, {4}},       {Rare2, false, {1, 2, 3, 4}},
+        {Rare1, true, {1, 2}},          {Rare3, true, {1, 2, 3}}, {Have, true, {2, 3}},
+        {RareAll, true, {2, 3, 4}},     {Lavelup, true, {3}},     {Have, false, {3}},
     };
 
     Common::SavedFilter saved("Filter");

@@ -37,7 +37,7 @@ TEST(FreeTickets, RecoverOneByOneUpToTheSlots) {
         int held, elapsed;
         FreeTickets expected;
     } cases[] = {
-        {0, 0, {0, 100}}, {0, 150, {1, 50}}, {1, 100, {2, 100}},        {0, 300, {3, 0}},
+        {0, 0, {0, 100}}, {0, 150, {1, 50}}, {1, 100, {2, 100}},      {0, 300, {3, 0}},
         {3, 0, {3, 0}},   {2, -5, {2, 105}}, {0, 2147483647, {3, 0}},
     };
     for (const auto& [held, elapsed, expected] : cases) {
