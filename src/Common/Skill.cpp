@@ -58,6 +58,10 @@ SkillInfoConvert InfoOf(SkillId id) {
     return skillInfoConverts[index];
 }
 
+void Append(std::vector<SkillConverter::ActiveSkill>& skills, const auto& rows, int level) {
+    for (const auto& row : rows) skills.push_back(SkillConverter::Convert(*row, level));
+}
+
 }  // namespace
 
 std::map<SkillId, std::string> Skill::GetSkills() {
@@ -107,18 +111,22 @@ SkillId SkillConverter::GetClientSkillIdFromMasterDataSkillIdAndRunTriggetParam(
 std::vector<SkillConverter::ActiveSkill> SkillConverter::SkillInfoData() {
     std::vector<ActiveSkill> skills;
     const Row<UserCosplayEntity> costume = APIData::userCosplayHolder.GetByEquiptment();
-    for (const auto& row : costume->GetCosplayEntity()->GetCosplaySkillEntities()) {
-        skills.push_back(Convert(*row, costume->level));
-    }
+    Append(skills, costume->GetCosplayEntity()->GetCosplaySkillEntities(), costume->level);
     if (!Util::IsReleaseApp() && AppParmanentData::debugDataUpdateCosplaySkill) {
         skills = {{static_cast<SkillId>(AppParmanentData::debugDataUpdateCosplaySkillSkillId),
                    AppParmanentData::debugDataUpdateCosplaySkillEffectParam}};
     }
     for (const auto& companion : APIData::userSupporterHolder.GetByEquiptmentAll()) {
-        for (const auto& row : companion->GetSupporterEntity()->GetSupporterSkillEntities()) {
-            skills.push_back(Convert(*row, companion->level));
-        }
+        Append(skills, companion->GetSupporterEntity()->GetSupporterSkillEntities(), companion->level);
     }
+    return skills;
+}
+
+std::vector<SkillConverter::ActiveSkill> SkillConverter::SkillInfoData(const CosplayEntity& cosplay, int cosplayLevel,
+                                                                       const SupporterLevels& supporters) {
+    std::vector<ActiveSkill> skills;
+    Append(skills, cosplay.GetCosplaySkillEntities(), cosplayLevel);
+    for (const auto& [companion, level] : supporters) Append(skills, companion->GetSupporterSkillEntities(), level);
     return skills;
 }
 

@@ -8,6 +8,11 @@
 
 #include "Runtime/Enum.h"
 
+namespace Zd::API {
+struct CosplayEntity;
+struct SupporterEntity;
+}  // namespace Zd::API
+
 namespace Zd::Common {
 
 namespace Skill {
@@ -52,6 +57,10 @@ Skill::SkillId GetClientSkillIdFromMasterDataSkillIdAndRunTriggetParam(int skill
 
 // The skills of the costume that is worn, then those of the companions. One id may come more than once.
 std::vector<ActiveSkill> SkillInfoData();
+// The same for a team that the player need not own.
+using SupporterLevels = std::vector<std::pair<const API::SupporterEntity*, int>>;
+std::vector<ActiveSkill> SkillInfoData(const API::CosplayEntity& cosplay, int cosplayLevel,
+                                       const SupporterLevels& supporters);
 
 // A costume's or a companion's skill row at its owner's level.
 template <class SkillRow>

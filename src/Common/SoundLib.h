@@ -51,6 +51,8 @@ public:
     static void RevivalStartSound() { Play(SEList::se042, {pibbo_281, pibbo_284}); }
     static void ResultButtonSound() { Play(SEList::se001); }
     static void VideoButtonSound() { Play(SEList::se001); }
+    static void VideoWatchButtonSound() { Play(SEList::se001); }
+    static void VideoCancelButtonSound() { Play(SEList::se003); }
     static void OveluneModalSound() { Play(SEList::se009); }
     static void OveluneModalOKSound() { Play(SEList::se009); }
     static void OveluneModalCancelSound() { Play(SEList::se003); }
@@ -76,6 +78,7 @@ public:
     static void ResultUserLevelUpSound() { Play(JingleList::jingle007, {pibbo_045}); }
     static void ResultUserLevelUpOkButtonSound() { Play(SEList::se001); }
     static void ResultVideoWatchingCompleteSound() { Say({pibbo_094}); }
+    static void ResultVideoWatchingCompleteOkButtonSound() { Play(SEList::se001); }
     static void ResultTreasureClearSound() { Play(JingleList::jingle006, {pibbo_208, pibbo_209}); }
     static void ResultTreasureClearOkButtonSound() { Play(SEList::se001); }
 

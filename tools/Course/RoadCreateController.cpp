@@ -70,7 +70,7 @@ RoadCreateController::RoadCreateController(const std::string& authoringXml) {
 }
 
 std::filesystem::path RoadCreateController::CreateJson(const std::filesystem::path& folder) const {
-    return Save(folder, ".json", table_.CreateJson());
+    return Save(folder, ".txt", table_.CreateJson());
 }
 
 std::filesystem::path RoadCreateController::CountObjectToText(const std::filesystem::path& folder) const {

@@ -45,6 +45,13 @@ void CameraController::SetBackground(CourseMode mode) const {
     if (camera_->fog) camera_->fog->color = haze;
 }
 
+int CameraController::IsCameraOutofRenge(float height) const {
+    constexpr float limitHigh = 0.5F;
+    const float eye = Util::FloorRound(GetTransform().Position().y, 100);
+    if (height < eye - offset_.y) return -1;
+    return height > eye - limitHigh ? 1 : 0;
+}
+
 void CameraController::Track(Vector3 target) const {
     target.x = std::clamp(target.x, -moveLimitX_, moveLimitX_);
     const Vector3 eye = target + offset_;

@@ -41,6 +41,8 @@ public:
     void ResetCameraOffset() { offset_ = savedOffset_; }
     void SetBackground(CourseMode mode) const;
 
+    // -1 for a height below the one that it follows, 1 for one near or above its own, and 0 between them.
+    int IsCameraOutofRenge(float height) const;
     float cameraAngleX() const { return GetTransform().LocalRotation().x; }
 
 private:

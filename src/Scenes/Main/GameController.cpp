@@ -86,6 +86,7 @@ Routine GameController::GameOver() {
     SoundLib::StopGameBgm();
     powerUps->EndAll();
     treasureEffectManager->FinishEffect();
+    playerController->look->gameOverEffect->StartEffect();
 
     co_await Delay(CanRevive() ? waitTimeForGameRevival : watiTimeForGameResult);
     if (CanRevive()) {

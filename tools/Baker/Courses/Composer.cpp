@@ -26,7 +26,7 @@ struct Rules {
 constexpr Rules allRules[] = {
     {"Course", -128, 138, 14, true, 0},
     {"FireCourse", -150, 140, 3, false, 0},
-    {"Rocket", -298, 290, 3, false, 0.7F},
+    {"Rocket", -298, 290, 3, false, 0.35F},
 };
 
 // "NAME", mirrored if an apostrophe follows, and then perhaps "+SIGN" for its prize.

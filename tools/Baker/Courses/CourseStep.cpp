@@ -15,7 +15,7 @@ void BakeCourses(const Texts& patterns, const std::string& list, Products& produ
     Composer composer;
     for (const auto& file : patterns) Blaming(file.first, [&] { composer.AddPatterns(file.second); });
     for (const RoadObjectTable& course : composer.Compose(list)) {
-        products.AddFile(Package::BuiltIn(), "Json/" + course.name + ".json", course.CreateJson());
+        products.AddFile(Package::BuiltIn(), "Json/" + course.name + ".txt", course.CreateJson());
     }
 }
 
@@ -35,7 +35,7 @@ std::vector<Job> Plan(const Sources& sources) {
 }  // namespace
 
 Step CourseStep() {
-    return {.name = "courses", .version = 2, .plan = Plan};
+    return {.name = "courses", .version = 4, .plan = Plan};
 }
 
 }  // namespace Baker

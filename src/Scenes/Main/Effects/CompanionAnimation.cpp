@@ -11,7 +11,7 @@ void CompanionAnimation::Awake() {
 }
 
 void CompanionAnimation::InitCompanionAnimation() {
-    book_ = {};
+    FinishAnimation();
     character_->SetActive(false);
     shadow_->SetActive(false);
     cloud_->SetActive(false);

@@ -13,6 +13,8 @@ public:
     // Leaves the place empty.
     void InitCompanionAnimation();
     void SetTextureInfo(std::vector<Sprite> textures, float waitTime, float angleX, bool fireMode);
+    // Leaves the figure on its present picture.
+    void FinishAnimation() { book_ = {}; }
 
 private:
     void Awake() override;

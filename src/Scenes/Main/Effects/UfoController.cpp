@@ -15,6 +15,12 @@ void UfoController::StartAnimation() {
     StartRoutine(AskToLookBack());
 }
 
+void UfoController::StopUnimation() {
+    StopAllRoutines();
+    const Vector3 position = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({position.x, initialPosition_, position.z});
+}
+
 Routine UfoController::Visit() {
     constexpr float upOffset = 0.87F;
     constexpr float upTime = 0.55F;

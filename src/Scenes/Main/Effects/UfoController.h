@@ -11,6 +11,8 @@ class PlayerController;
 class UfoController : public Component {
 public:
     void StartAnimation();
+    // Cuts a visit short.
+    void StopUnimation();
     // The runner is busy, and will not look back at this visit.
     void ChangeStatus() { ignoreLookBackAnimation_ = true; }
 

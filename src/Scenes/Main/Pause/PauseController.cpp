@@ -33,18 +33,19 @@ void PauseController::PauseButtonAction() {
     game_->mainBackKeyController->status = MainBackKeyStatus::Pause;
     pauseButton_->SetActive(false);
     window_->SetActive(true);
-    fade_ = StartRoutine(FadeIn());
+    fade_ = StartRoutine(Fade(FadeType::pauseFadeIn));
     Manager::BannerAd::Show();
     SoundLib::PauseSound();
 }
 
 // By frames, since game time stands still.
-Routine PauseController::FadeIn() {
+Routine PauseController::Fade(FadeType type) {
     constexpr int maxFadeFrame = 10;
+    const bool in = type == FadeType::pauseFadeIn;
     for (int frame = 1;; ++frame) {
         const float progress = static_cast<float>(frame) / maxFadeFrame;
-        panel_->Play("MainModalFadeInAnimation", progress);
-        window_->Play("MainModalBGFadeInAnimation", progress);
+        panel_->Play(in ? "MainModalFadeInAnimation" : "MainModalFadeOutAnimation", progress);
+        window_->Play(in ? "MainModalBGFadeInAnimation" : "MainModalBGFadeOutAnimation", progress);
         if (frame == maxFadeFrame) co_return;
         co_await NextFrame();
     }

@@ -21,13 +21,15 @@ public:
     void ExitFromPause();
 
 private:
+    enum class FadeType { pauseFadeIn, pauseFadeOut };
+
     void Configure(const LayoutNode& node) override { node.Read("restartTimeSprite", restartTimeSprite_); }
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
     bool ClosePanel();
-    Routine FadeIn();
+    Routine Fade(FadeType type);
     Routine CountDown();
     Routine ShowCount(int count);
 

@@ -25,10 +25,12 @@ struct RideLook {
     Vector3 soulScale;
     Vector3 soulPosition;
     Vector3 boosterPosition;
+    Vector3 fireScale;
 };
 
-constexpr RideLook onFootLook{{0, 0, 0}, {1, 1, 1}, {0.85F, 0.85F, 1}, {0, -0.07F, 0}, {0, -0.115F, -0.219F}};
-constexpr RideLook rocketLook{{0, -0.7F, 0}, {1, 2, 1}, {1, 0.75F, 1}, {0, 0.1F, 0}, {0, 0.01F, -0.219F}};
+constexpr RideLook onFootLook{{0, 0, 0}, {1, 1, 1}, {0.85F, 0.85F, 1}, {0, -0.07F, 0}, {0, -0.115F, -0.219F},
+                              {1, 1, 1}};
+constexpr RideLook rocketLook{{0, -0.7F, 0}, {1, 2, 1}, {1, 0.75F, 1}, {0, 0.1F, 0}, {0, 0.01F, -0.219F}, {1, 0.6F, 1}};
 
 // The picture leans forward, and its top would vanish in what the runner has crashed into.
 constexpr Vector3 crashedPosition{0, 0, -0.3F};
@@ -44,7 +46,7 @@ void PlayerLook::Show(PlayerStatus status, AnimationName animation) const {
 }
 
 void PlayerLook::ShowCrash() const {
-    gameOverEffect_->StartEffect();
+    gameOverEffect->StartEffect();
     magnetEffect->FinishEffect();
     fireEffect->FinishEffect();
     yellowEffect->AbsolutelyFinishEffect();
@@ -70,6 +72,7 @@ void PlayerLook::FitToRide(bool onRocket) const {
     soulEffect->GetTransform().SetLocalPosition(look.soulPosition);
     yellowEffect->GetTransform().SetLocalPosition(look.boosterPosition);
     greenEffect->GetTransform().SetLocalPosition(look.boosterPosition);
+    fireEffect->GetTransform().SetLocalScale(look.fireScale);
 }
 
 }  // namespace Zd::Scenes::Main

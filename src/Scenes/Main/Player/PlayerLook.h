@@ -26,6 +26,7 @@ public:
     Bound<BoosterEffectController> yellowEffect{this, "BoosterEffectYellowController"};
     Bound<BoosterEffectController> greenEffect{this, "BoosterEffectGreenController"};
     Bound<CommonEffectController> pickupEffect{this, "CommonEffectController"};
+    Bound<AnimationBase> gameOverEffect{this, "GameOverEffectController"};
     Bound<AnimationBase> sideEffect{this, "SideEffectController"};
     Bound<JumpSmokeEfeectController> jumpSmokeEffect{this, "JumpSmokeEffectController"};
     Bound<DashEffectController> dashEffect{this, "DashEffectController"};
@@ -35,7 +36,6 @@ private:
     void ChangePlayerColider(PlayerStatus status) const;
     void FitToRide(bool onRocket) const;
 
-    Bound<AnimationBase> gameOverEffect_{this, "GameOverEffectController"};
     Bound<ShadowProjectorController> shadow_{this, "ShadowProjectorController"};
 };
 

@@ -9,6 +9,7 @@ namespace Zd::Scenes::Main {
 class FlomMunchelController : public PopDisplay {
 public:
     void StartAnimation(double delayTime) { StartRoutine(PopAfter(delayTime)); }
+    void FinishFlomAnimation() const { HideAll(); }
 
 private:
     Routine PopAfter(double delayTime);

@@ -13,6 +13,7 @@ class GrobbinBlockController : public PopDisplay {
 public:
     // Draws a kind, and shows it.
     MunchelKind StartAnimation();
+    void StartAnimator(MunchelKind kind);
     // By the weights of the run settings; a rainbow coin if all are 0.
     MunchelKind RandomSelectMunchel() const;
 

@@ -28,6 +28,19 @@ void PastelleRocketCourseController::Restart(float playerPosition, bool fireMode
     coursePointer_ = 0;
     previousCourseNo_ = -1;
     for (int i = 0; i < instanceNum; ++i) InstantiateNextCourse();
+    LaySkyLane();
+}
+
+void PastelleRocketCourseController::Finish() {
+    RemoveAllCourses();
+    if (skyLane_) skyLane_->SetActive(false);
+}
+
+// It lies under both courses.
+void PastelleRocketCourseController::LaySkyLane() const {
+    if (!skyLane_) return;
+    skyLane_->transform.SetLocalPosition({0, 0, distance});
+    skyLane_->SetActive(true);
 }
 
 // The slots take turns, so the next one holds the oldest course.
@@ -37,6 +50,7 @@ void PastelleRocketCourseController::UpdateCourse() {
     distance += courseDistance;
     RemoveCourse(oldest);
     InstantiateNextCourse();
+    LaySkyLane();
 }
 
 void PastelleRocketCourseController::InstantiateNextCourse() {

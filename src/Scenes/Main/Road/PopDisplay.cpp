@@ -27,6 +27,10 @@ Ref<Object> PopDisplay::Pop(std::string_view state) {
     return slot->GetObject();
 }
 
+void PopDisplay::HideAll() const {
+    for (const auto& slot : animObjects) slot->SetActive(false);
+}
+
 void GrobbinBlockController::Start() {
     const RunSettingFilter& settings = APIData::runSettingFilter;
     munchelRates_ = {settings.blockGrobbinMunchelRatioNormal(), settings.blockGrobbinMunchelRatioSilver(),
@@ -41,10 +45,14 @@ MunchelKind GrobbinBlockController::RandomSelectMunchel() const {
 
 MunchelKind GrobbinBlockController::StartAnimation() {
     const MunchelKind kind = RandomSelectMunchel();
+    StartAnimator(kind);
+    return kind;
+}
+
+void GrobbinBlockController::StartAnimator(MunchelKind kind) {
     const Ref<Object> slot = Pop("GrobbinBlockAnimation");
     slot->transform.SetLocalScale(kind == MunchelKind::raibow ? 1.5F : 1);
     slot->GetComponentInChildren<SpriteRenderer>()->SetSprite(At(sprites_, static_cast<int>(kind)));
-    return kind;
 }
 
 Routine FlomMunchelController::PopAfter(double delayTime) {

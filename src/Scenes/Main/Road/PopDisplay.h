@@ -11,6 +11,7 @@ class PopDisplay : public Component {
 protected:
     // Returns the slot that plays.
     Ref<Object> Pop(std::string_view state);
+    void HideAll() const;
     void Start() override;
 
 private:

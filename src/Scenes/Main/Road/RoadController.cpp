@@ -32,6 +32,7 @@ int LevelAt(std::span<const float> starts, float metres) {
 void RoadController::Configure(const LayoutNode& node) {
     BaseRoadController::Configure(node);
     node.Read("boosterTriplePos", boosterTriplePos_);
+    node.Read("roadTextures", roadTextures_);
 }
 
 void RoadController::Awake() {

@@ -17,6 +17,8 @@ public:
     void Restart(float posZ);
 
     int currentSpeedLevel() const;
+    // By the place of the newest course in the ring; a short list repeats.
+    Sprite roadTexture() const { return At(roadTextures_, Remainder(mapPointer_, std::ssize(roadTextures_))); }
 
     Subject<> onSpeedLevelChanged;
 
@@ -37,6 +39,7 @@ private:
     Bound<StartRoad> startRoad{this, "startRoad"};
     BoundList<Object> roadList{this, "segment"};
     Ref<Object> player_;
+    std::vector<Sprite> roadTextures_;
     BoosterController boosterController_;
     // From the start of a course to its row of boosters.
     float boosterTriplePos_ = 0;

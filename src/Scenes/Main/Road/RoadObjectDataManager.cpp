@@ -48,4 +48,9 @@ const RoadTable& RoadObjectDataManager::Find(RoadTable::RoadMode mode, int numbe
     throw NullReferenceError("The course table has no " + RoadTable::GetCourseName(mode, number, lv) + ".");
 }
 
+const RoadObjectData* RoadObjectDataManager::FindRoadObjectData(std::string_view courseName, int id) const {
+    const auto table = std::ranges::find(roadTable, courseName, &RoadTable::name);
+    return table == roadTable.end() ? nullptr : table->FindById(id);
+}
+
 }  // namespace Zd::Scenes::Main

@@ -23,6 +23,8 @@ public:
 
     // Throws if there is no such course.
     const RoadTable& Find(RoadTable::RoadMode mode, int number, int lv) const;
+    // Null if there is no such course, or no such object in it.
+    const RoadObjectData* FindRoadObjectData(std::string_view courseName, int id) const;
 
     std::vector<RoadTable> roadTable;
     std::map<RoadObjectType, Layout> prepareRoadObjectDictionary;

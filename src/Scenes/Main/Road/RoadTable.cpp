@@ -15,7 +15,7 @@ std::string RoadTable::GetCourseName(RoadMode mode, int number, int lv) {
 
 RoadTable::RoadTable(RoadMode mode, int number, int lv)
     : mode(mode), number(number), lv(IsRocket(mode) ? 0 : lv), name(GetCourseName(mode, number, lv)) {
-    const std::string path = "Json/" + name + ".json";
+    const std::string path = "Json/" + name + ".txt";
     const auto file = nlohmann::json::parse(Engine::Resources::GetText(path), nullptr, false);
     const SafeValue::Value* objects = SafeValue::GetObject(file, name);
     if (!objects || !objects->is_array()) throw Runtime::FormatError(path + " holds no course of its name.");
@@ -24,6 +24,11 @@ RoadTable::RoadTable(RoadMode mode, int number, int lv)
         list.push_back(ReadJsonObject<RoadObjectData>(object));
         if (list.back().type == RoadObjectType::TreasureEvent) ++treasureItemPlacement;
     }
+}
+
+const RoadObjectData* RoadTable::FindById(int id) const {
+    const auto found = std::ranges::find(list, id, &RoadObjectData::id);
+    return found == list.end() ? nullptr : &*found;
 }
 
 }  // namespace Zd::Scenes::Main

@@ -13,8 +13,11 @@ public:
     // Number and level count from 0; the rocket's courses have no level.
     static std::string GetCourseName(RoadMode mode, int number, int lv);
 
-    // Reads the resource Json/NAME.json. Throws if that is missing or holds no such course.
+    // Reads the resource Json/NAME.txt. Throws if that is missing or holds no such course.
     RoadTable(RoadMode mode, int number, int lv);
+
+    // Null if it has no such object.
+    const RoadObjectData* FindById(int id) const;
 
     RoadMode mode;
     int number;

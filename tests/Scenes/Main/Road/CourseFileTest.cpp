@@ -29,6 +29,34 @@ TEST(SafeValue, ConvertsWhereItCan) {
     EXPECT_THROW(GetIntIntDictionary(object, "map"), Runtime::ArgumentError);
 }
 
+struct Signpost {
+    std::string text;
+    bool lit = false;
+    std::vector<int> lanes;
+    std::map<int, int> weights;
+    Value notes;
+    RoadObjectData place;
+
+    void PropertyProcess(auto& proc) {
+        proc.Property("text", text, std::string("none"));
+        proc.Property("lit", lit, true);
+        proc.Property("lanes", lanes);
+        proc.Property("weights", weights);
+        proc.Property("notes", notes);
+        proc.DataProperty("place", place);
+    }
+};
+
+TEST(ObjectData, WritesWhatItReadsAndDefaultsTheRest) {
+    const std::string text = R"({"text":"a\"b","lit":0,"lanes":[2,3],"weights":{"4":5},"notes":[{"a":null}],)"
+                             R"("place":{"id":1,"type":202,"x":-1.5,"y":0,"z":0.1}})";
+    EXPECT_EQ(GetJson(CreateWithJsonString<Signpost>(text).value()), text);
+    EXPECT_THAT(GetJson(CreateWithJsonString<Signpost>("[7]").value()),
+                testing::StartsWith(R"({"text":"none","lit":1,"lanes":[],"weights":{},"notes":null,)"));
+    EXPECT_FALSE(CreateWithJsonString<Signpost>(""));
+    EXPECT_EQ(Create<RoadObjectData>(Value::parse(text), "place").value().x, -1.5F);
+}
+
 TEST(RoadKind, ListsEveryKindWithItsPool) {
     int pools = 0, objects = 0, templates = 0;
     for (const RoadKind& kind : RoadKind::All()) {
@@ -50,7 +78,7 @@ TEST_F(CourseFileTest, NamesCourses) {
 }
 
 TEST_F(CourseFileTest, ReadsLenientlyWithinAFileButRefusesAWrongFile) {
-    DefineText("Json/Course9_0001.json",
+    DefineText("Json/Course9_0001.txt",
                R"({"other": 1, "Course9_0001": [{"type": "1600", "z": "2.5"}, 7, {"x": []}]})");
     const RoadTable table(Normal, 0, 8);
     ASSERT_EQ(table.list.size(), 3);
@@ -59,7 +87,7 @@ TEST_F(CourseFileTest, ReadsLenientlyWithinAFileButRefusesAWrongFile) {
     EXPECT_EQ(GetJson(table.list[1]), R"({"id":0,"type":0,"x":0,"y":0,"z":0})");
 
     for (const char* text : {"", "[]", R"({"Course1_0001": []})", R"({"Course9_0001": [)"}) {
-        DefineText("Json/Course9_0001.json", text);
+        DefineText("Json/Course9_0001.txt", text);
         EXPECT_THROW(RoadTable(Normal, 0, 8), Runtime::FormatError) << text;
     }
 }

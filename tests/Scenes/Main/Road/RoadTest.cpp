@@ -10,6 +10,7 @@
 #include "Scenes/Main/Road/MunchelController.h"
 #include "Scenes/Main/Road/MunchelField.h"
 #include "Scenes/Main/Road/PastelleRocketCourseController.h"
+#include "Scenes/Main/Road/ResourcesController.h"
 #include "Scenes/Main/Road/RoadController.h"
 #include "Scenes/Main/Road/RoadObjectDataManager.h"
 #include "Support/RunTest.h"
@@ -83,7 +84,7 @@ TEST_F(RoadTest, RaisesTheLevelsAndNeverRepeatsATopCourse) {
 }
 
 TEST_F(RoadTest, ABrokenCourseFileIsReportedAndStopsTheRoad) {
-    DefineText("Json/FireCourse6_0002.json", "{");
+    DefineText("Json/FireCourse6_0002.txt", "{");
     LoadRoads();
     EXPECT_THAT(failures.Take(), testing::Contains(testing::HasSubstr("FireCourse6_0002")));
     EXPECT_FALSE(The<RoadController>()->IsEnabled());
@@ -185,6 +186,32 @@ TEST_F(RoadTest, TheMagnetPullsWhatIsNearAllTheWay) {
     EXPECT_NEAR(coins[0]->GetTransform().Position().z, 0.2F, 1e-3);
     EXPECT_EQ(coins[1]->GetTransform().Position().z, 16);
     EXPECT_NEAR(Placed("NormalMap", TreasureEvent)[0]->GetTransform().Position().z, 0.2F, 1e-3);
+}
+
+TEST_F(RoadTest, TheReadyMadePiecesLoadOneAFrameAndCanBeBuilt) {
+    LoadRoads();
+    const auto loader = scene->AddComponent<ResourcesController>();
+    int signals = 0;
+    const Subscription road = loader->onRoadDone.Subscribe([&] { ++signals; });
+    const Subscription all = loader->onResourcesDone.Subscribe([&] { ++signals; });
+    for (const auto& [frames, expected] : {std::pair(17, 0), {2, 1}, {7, 2}}) {
+        Step(frames);
+        EXPECT_EQ(signals, expected);
+    }
+    for (const auto& level : loader->normalRoadLists) {
+        for (const Layout& piece : level) EXPECT_TRUE(Instantiate(piece)->FindComponentInChildren<BaseRoadObject>());
+    }
+}
+
+TEST_F(RoadTest, ABarrierHidesOnlyWhatIsTaggedForItAndInsideIt) {
+    scene = Load(R"(<Object><BoxCollider box="1" with="Rigidbody BarrierController"/>
+                      <BoxCollider name="inside" tag="RemoveObject" box="1" position="0 0 3"/>
+                      <BoxCollider name="behind" tag="RemoveObject" box="1"/>
+                      <BoxCollider name="coin" tag="NormalMunchal" box="1" position="0 0 3"/></Object>)");
+    Step(3);
+    EXPECT_FALSE(scene->Child("inside")->IsActiveSelf());
+    EXPECT_TRUE(scene->Child("behind")->IsActiveSelf());
+    EXPECT_TRUE(scene->Child("coin")->IsActiveSelf());
 }
 
 TEST_F(RoadTest, BurstsAndPopsUseTheirSlotsAndEnd) {

@@ -34,9 +34,9 @@ struct RoadObjectTable {
     }
 
     std::string CreateJson() const {
-        std::string objects;
-        for (const RoadObjectData& data : list) objects += (objects.empty() ? "" : ",") + GetJson(data);
-        return " { \"" + name + "\" : [ " + objects + "]}";
+        JsonWriter objects;
+        objects.ListDataProperty(list);
+        return " { \"" + name + "\" : [ " + objects.json() + "]}";
     }
 };
 

@@ -69,6 +69,10 @@ const Value& AsDictionary(const Value& value) {
     return value.is_object() ? value : empty;
 }
 
+Value AsObject(const Value& value, const Value& defaultValue) {
+    return value.is_null() ? defaultValue : value;
+}
+
 const Value* GetObject(const Value& dictionary, std::string_view key) {
     const auto item = dictionary.find(key);
     return item == dictionary.end() ? nullptr : &*item;
@@ -89,6 +93,16 @@ std::string GetString(const Value& dictionary, std::string_view key, const std::
     return item ? AsString(*item, defaultValue) : defaultValue;
 }
 
+Value GetList(const Value& dictionary, std::string_view key, const Value& defaultValue) {
+    const Value* item = GetObject(dictionary, key);
+    return item ? AsList(item->is_array() ? *item : defaultValue) : defaultValue;
+}
+
+Value GetDictionary(const Value& dictionary, std::string_view key, const Value& defaultValue) {
+    const Value* item = GetObject(dictionary, key);
+    return item ? AsDictionary(item->is_object() ? *item : defaultValue) : defaultValue;
+}
+
 std::vector<int> GetIntList(const Value& dictionary, std::string_view key, std::vector<int> defaultValue) {
     return ListOf(GetObject(dictionary, key), std::move(defaultValue), AsInt);
 }
@@ -100,6 +114,13 @@ std::vector<std::string> GetStringList(const Value& dictionary, std::string_view
 
 std::map<std::string, int> GetStringIntDictionary(const Value& dictionary, std::string_view key, int defaultValue) {
     return IntsByKey<std::string>(GetObject(dictionary, key), defaultValue, AsString);
+}
+
+std::map<std::string, Value> GetStringObjectDictionary(const Value& dictionary, std::string_view key,
+                                                       const Value& defaultValue) {
+    auto entries = GetDictionary(dictionary, key, Value::object()).get<std::map<std::string, Value>>();
+    for (auto& [name, entry] : entries) entry = AsObject(entry, defaultValue);
+    return entries;
 }
 
 std::map<int, int> GetIntIntDictionary(const Value& dictionary, std::string_view key, int defaultValue) {
