@@ -20,7 +20,9 @@ Number Room(Call& call, const Item& item) {
     // Balls that were paid for are never thrown away.
     if (item.kind == Kind::BallPaid) return 100'000'000 - Balance(call, item.kind);
     const Kind limited = item.kind == Kind::BallFree ? Kind::Ball : item.kind;
-    return call.catalogue.ById("inventorys", IdOf(limited)).Int("max_count") - Balance(call, limited);
+    // A ticket's "max_count" is only where its recovery stops; gifts go beyond it.
+    const char* limit = item.kind == Kind::Ticket ? "max_display" : "max_count";
+    return call.catalogue.ById("inventorys", IdOf(limited)).Int(limit) - Balance(call, limited);
 }
 
 // `asked` is the count that the histories show; `change` holds what becomes of it.

@@ -5,7 +5,7 @@ namespace {
 
 // A fixed but arbitrary number in [0, bound) for each rival and topic.
 Number Trait(Number rival, Number topic, Number bound) {
-    // A hash, since seeding a generator for each of a thousand traits would slow every request.
+    // A hash, since seeding a generator for each trait would slow every request.
     auto bits = static_cast<std::uint64_t>(rival * 7919 + topic);
     for (int round = 0; round < 3; ++round) bits = (bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15U;
     return static_cast<Number>((bits >> 24) % static_cast<std::uint64_t>(std::max<Number>(1, bound)));
@@ -28,9 +28,9 @@ Number BestScore(const Call& call, Number rival, Number classId) {
     return lowest + span / 4 + Trait(rival, Best, span * 3 / 4);
 }
 
-Row Invent(const Call& call, Number id, const std::string& name, Number classIndex) {
+Row Invent(const Call& call, Number id, const std::string& name) {
     const Table& classes = call.catalogue["run_classs"];
-    const Number classId = std::next(classes.begin(), classIndex % classes.Size())->Int("id");
+    const Number classId = std::next(classes.begin(), (id - 1) % classes.Size())->Int("id");
     const Number best = BestScore(call, id, classId);
     const Stamp lastLogin = AddSeconds(call.now, -Trait(id, Login, secondsPerDay));
     return {{"friend_user_id", id},
@@ -51,13 +51,8 @@ Row Invent(const Call& call, Number id, const std::string& name, Number classInd
 
 Table Rivals(const Call& call) {
     Table rivals;
-    const Row& settings = call.catalogue.Settings();
-    // Each round of endings starts one class further on, so that no class has the same name twice.
-    for (Number round = 0; const Json& ending : settings.Value("invented_name_endings")) {
-        for (Number classIndex = round++; const Json& name : settings.Value("invented_names")) {
-            const std::string fullName = name.get<std::string>() + ending.get<std::string>();
-            rivals.push_back(Invent(call, rivals.Size() + 1, fullName, classIndex++));
-        }
+    for (const Json& name : call.catalogue.Settings().Value("invented_names")) {
+        rivals.push_back(Invent(call, rivals.Size() + 1, name.get<std::string>()));
     }
     return rivals;
 }

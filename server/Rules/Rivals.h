@@ -1,7 +1,7 @@
 #pragma once
 
-// The invented players who fill the rankings and the friend lists. They are worked out from the catalogue's names
-// and endings, so they are the same for everybody and nothing of them is stored.
+// The invented players who fill the rankings and the friend lists. They are worked out from the catalogue's names,
+// so they are the same for everybody and nothing of them is stored.
 
 #include "server/Rules/Call.h"
 

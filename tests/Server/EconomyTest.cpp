@@ -46,6 +46,14 @@ TEST_F(ServerEconomy, TimedPullsComeBackWhenDue) {
     EXPECT_TRUE(Pull(1, "single").IsRefused());
 }
 
+TEST_F(ServerEconomy, GiftedTicketsAreKeptBeyondWhatRecovers) {
+    Do("present gacha_ticket 2");
+    Send("user_present_receive_all");
+    EXPECT_FALSE(Pull(1, "free").IsRefused());
+    Do("clock +3600");
+    EXPECT_EQ(Figure("get gacha_ticket"), 4);
+}
+
 TEST_F(ServerEconomy, PresentsBarterSurplusCopiesAndExpire) {
     Do("present cosplay 1001 9");
     const Row request{{"user_present_id", Figure("get user_presents id")}};
