@@ -1,11 +1,13 @@
 #include "Scenes/SceneBase.h"
 
+#include "Service/RequestConnectService.h"
 #include "Service/ServiceInitializer.h"
 
 namespace Zd::Scenes {
 namespace {
 
 Task<> CloseAdditive(Ref<Object> scene) {
+    Manager::Request::ConnectEnd();
     co_await WaitWhile(SceneService::isRunning);
     if (scene) co_await Manager::UnloadScene();
     Manager::LoadingAdditiveEnd();

@@ -75,6 +75,33 @@ TEST_F(ModalTest, ACloseDuringACloseRunsTheResultsOnceButStillEmptiesTheStack) {
     ExpectIdle();
 }
 
+TEST_F(ModalTest, ClosingAllDropsTheFormsThatAreOnTheirWay) {
+    Show({"a"});
+    Manager::Modal::Create(ModalSampleForm{"replacing"});
+    Manager::Modal::CloseAll();
+    Step(30);
+    ExpectIdle();
+
+    Manager::Modal::Create(ModalSampleForm{"waiting"});
+    Manager::Modal::CloseAll();
+    Show({"b"});
+    CloseTop();
+    EXPECT_THAT(story, ElementsAre("+a", "-a", "+b", "-b"));
+    ExpectIdle();
+}
+
+TEST_F(ModalTest, ADialogApartFromTheLayerShowsAloneAndClosesOnce) {
+    for (const char* name : {"a", "b"}) {
+        Forget(layer->CreateErrorAsync(std::make_shared<HeldForm<ModalSampleForm>>(ModalSampleForm{name})));
+    }
+    Step(30);
+    ExpectIdle();
+    for (int i = 0; i < 2; ++i) Forget(layer->CloseErrorAsync());
+    Step(30);
+    EXPECT_THAT(story, ElementsAre("+a", "-a"));
+    EXPECT_FALSE(World::FindComponent<ModalSample>());
+}
+
 TEST_F(ModalTest, ADialogThatStepsAsideComesBackEvenDuringTheFadeOut) {
     Show({"a"});
     Manager::Modal::Evacuation();

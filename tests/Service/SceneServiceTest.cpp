@@ -45,6 +45,12 @@ TEST_F(SceneServiceTest, AFailedSwitchLetsGoAndAHungOneCannotStopARestart) {
     EXPECT_EQ(failures.Take().size(), 1U);
     EXPECT_FALSE(SceneService::isRunning());
 
+    Finish(Manager::LoadSceneAdditive(Scene::Cosplay));
+    Finish(Manager::UnloadAndLoadSceneAdditive(Scene::Otomo, Fail));
+    EXPECT_EQ(failures.Take().size(), 1U);
+    EXPECT_EQ(Manager::currentSceneAdditive(), Scene::SplashDummy);
+    EXPECT_FALSE(Manager::isSceneAdditive());
+
     Finish(Manager::LoadScene(Scene::UserRegist, Hang));
     Finish(Manager::Restart());
     EXPECT_EQ(World::ActiveScene()->name, "SplashDummy");

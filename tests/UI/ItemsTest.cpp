@@ -1,4 +1,6 @@
+#include "Common/Assets/ShowWhenLoaded.h"
 #include "Support/WidgetTest.h"
+#include "UI/Items/AtlasSprites.h"
 #include "UI/Items/SpriteNumbers.h"
 #include "UI/Widgets/RariryBackground.h"
 
@@ -38,6 +40,31 @@ TEST_F(ItemsTest, ALevelHasNoLeadingZeros) {
         Get<UserLevelSpriteView>("level")->UpdateLevel(level);
         EXPECT_EQ(Shown("level"), std::to_string(level));
     }
+}
+
+TEST_F(ItemsTest, OnlyThePictureLastAskedForLandsAndNoneOnAnImageThatHasGone) {
+    Show("<Row name='cell'><Image name='icon'/><Image name='gone'/></Row>");
+    const Completion<Sprite> slow, quick;
+    ShowWhenLoaded(Get<Image>("icon"), slow.GetTask());
+    ShowWhenLoaded(Get<Image>("icon"), quick.GetTask());
+    ShowWhenLoaded(Get<Image>("gone"), slow.GetTask());
+    canvas->Child("gone")->Destroy();
+    quick.SetResult(Resources::GetSprite("digit/white_2"));
+    Step();
+    slow.SetResult(Resources::GetSprite("digit/white_1"));
+    Step();
+    EXPECT_EQ(Shown("cell"), "2");
+}
+
+TEST_F(ItemsTest, ASpriteIsFoundByItsNameAndAnUnknownNameHidesTheImage) {
+    Show(
+        "<Image name='fixed' with='SpriteAtlasToImage' spriteAtlas='digit' ImageName='white_4'/>"
+        "<Object name='named' with='LoadSpriteAtlasSprite' spriteAtlas='digit'><Image name='image'/></Object>");
+    EXPECT_EQ(Shown("fixed"), "4");
+    Get<LoadSpriteAtlasSprite>("named")->spriteNameRP = "white_7";
+    EXPECT_EQ(Shown("named"), "7");
+    Get<LoadSpriteAtlasSprite>("named")->spriteNameRP = "unknown";
+    EXPECT_FALSE(Get<Image>("image")->IsActiveAndEnabled());
 }
 
 TEST_F(ItemsTest, AnUnknownRarityLeavesTheBackground) {

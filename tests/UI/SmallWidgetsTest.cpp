@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Widgets/Button.h"
 #include "Support/WidgetTest.h"
 #include "UI/Widgets/FadeRx.h"
@@ -59,6 +60,19 @@ TEST_F(SmallWidgetsTest, AFlipBookLoopsAndBeginsAnewWhenShownAgain) {
     canvas->SetActive(false);
     canvas->SetActive(true);
     EXPECT_EQ(Get<Image>("book")->GetSprite(), frames[0]);
+}
+
+TEST_F(SmallWidgetsTest, ATextureSlidesWithinOnePictureAndTurnsToTheSecondFirst) {
+    const Ref<Object> mob = Load(
+        "<SpriteRenderer with='TextureSlide MobAnimation' interval='0.4' "
+        "mobTextures='digit/white_0 digit/white_1 digit/white_2'/>");
+    const Ref<Renderer> renderer = mob->GetComponent<Renderer>();
+    Step(30);
+    EXPECT_EQ(renderer->GetSprite()->name, "digit/white_1");
+    const float before = renderer->textureOffset.y;
+    Step(60);
+    EXPECT_EQ(renderer->GetSprite()->name, "digit/white_0");
+    EXPECT_NEAR(renderer->textureOffset.y, glm::fract(before - 0.75F), 0.001F);
 }
 
 TEST_F(SmallWidgetsTest, AGaugeStopsAtItsMaximumAndNotBefore) {

@@ -59,6 +59,9 @@ void WindowEvents::Handle(const SDL_Event& event) {
             return;
         case SDL_MOUSEWHEEL: return InputQueue::Wheel(event.wheel.preciseY);
         case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE && std::exchange(isBackKeyHeld_, false)) InputQueue::Back();
+            return;
         case SDL_TEXTINPUT: return InputQueue::Type(event.text.text);
         case SDL_TEXTEDITING: return InputQueue::Compose(event.edit.text);
         case SDL_TEXTEDITING_EXT: return InputQueue::Compose(Adopt(event.editExt.text));
@@ -76,8 +79,9 @@ void WindowEvents::HandleWindow(int change) {
 }
 
 void WindowEvents::HandleKey(const SDL_KeyboardEvent& key) {
-    if (key.keysym.sym == SDLK_ESCAPE && !key.repeat) return InputQueue::Back();
-    if (textFocus_) {
+    if (key.keysym.sym == SDLK_ESCAPE) {
+        isBackKeyHeld_ = true;
+    } else if (textFocus_) {
         if (editKeys.contains(key.keysym.sym)) InputQueue::Key(editKeys.at(key.keysym.sym));
         if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) InputQueue::Type(Adopt(SDL_GetClipboardText()));
     } else if (!key.repeat && flickKeys.contains(key.keysym.scancode)) {

@@ -32,6 +32,8 @@ private:
     // Pixels for each of the desktop's points.
     float density_ = 1;
     std::optional<Engine::Rect> textFocus_;
+    // The key acts when it is let go, but not if an input method took its press.
+    bool isBackKeyHeld_ = false;
 };
 
 }  // namespace Platform

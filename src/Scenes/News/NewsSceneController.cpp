@@ -6,6 +6,7 @@
 #include "Platform/Http/Url.h"
 #include "Platform/SystemShell.h"
 #include "Scenes/SceneBase.h"
+#include "Service/AndroidBackKeyService.h"
 #include "Service/RequestConnectService.h"
 
 namespace Zd::Scenes {
@@ -27,6 +28,9 @@ class NewsSceneController : public SceneBase {
         ShowListOn(buttonImportant, "AppWebView.tabImportant();");
         ShowListOn(buttonNewsDetailClose, "AppWebView.closeDetail();");
         Watch(buttonNewsClose->onClick, [] { Forget(Manager::UnloadScene()); });
+        Watch(Manager::CommonOther::onWebViewDisable(), [this](bool isDisabled) {
+            isDisabled || webViewAlertObj_->IsActiveSelf() ? webview->Hide() : webview->Show();
+        });
         Watch(Manager::onLoadingAdditiveEnd(), [this] { isSceneAdditiveEnd_ = true; });
         EnableNewsDetail(false);
         WebViewEvent();

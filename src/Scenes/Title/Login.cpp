@@ -92,13 +92,14 @@ void StartCrashReports() {
     Manager::CrashReport::SetUserId(std::to_string(AppParmanentData::playerId.Get()));
 }
 
-void SaveIdentity(const std::string& token) {
+void SaveIdentity(const std::string& token, std::optional<std::int64_t> expectedPlayerId) {
     const auto& users = APIData::userHolder.all.entities;
-    if (token.empty() || users.empty() || users.front()->playerid <= 0) {
+    const std::int64_t playerId = users.empty() ? 0 : users.front()->playerid.Get();
+    if (token.empty() || playerId <= 0 || playerId != expectedPlayerId.value_or(playerId)) {
         throw InvalidOperationError("The answer lacks the player or the token.");
     }
     AppParmanentData::token = token;
-    AppParmanentData::playerId = users.front()->playerid;
+    AppParmanentData::playerId = playerId;
     // A result that still waits belongs to the account before.
     ResponseEvent::RunSave.isRunSave = false;
 }

@@ -22,7 +22,8 @@ Task<> LogIn();
 void StartCrashReports();
 
 // Keeps the token, and the player that the same answer brought. Throws, and saves nothing, if either is missing.
-void SaveIdentity(const std::string& token);
+// The row of an earlier login does not pass for the expected player's.
+void SaveIdentity(const std::string& token, std::optional<std::int64_t> expectedPlayerId = {});
 
 // Loads Home, unless the login has settled an unfinished run: its result must be seen first.
 void EnterGame();

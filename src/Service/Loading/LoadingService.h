@@ -15,6 +15,8 @@ public:
     static constexpr auto objectName = "LoadingService__";
 
     void LoadingStart(Scene scene) const;
+    // With an interstitial over it. The screen does not end before that has.
+    void LoadingAdStart();
     // Announces the end even if the screen was not up.
     Task<> LoadingEnd() const;
 
@@ -28,6 +30,7 @@ private:
 
     Ref<Object> canvas_;
     Ref<LoadingTips> tips_;
+    bool isAdPlaying_ = false;
 };
 
 }  // namespace Zd::Service

@@ -1,6 +1,7 @@
 #include "Service/Manager/Recovery.h"
 
 #include "Service/Manager/Modals.h"
+#include "Service/RequestConnectService.h"
 #include "View/System/ErrorDialogs.h"
 
 namespace Zd::Service::Manager {
@@ -17,7 +18,9 @@ Task<> Supervise(Task<> task) {
 
 }  // namespace
 
+// An indicator that the failed step has left up would lie over the dialog and take its taps.
 void ShowReboot() {
+    Request::ConnectEnd();
     Modal::Create(View::ModalApiErrorForm{.errorType = APIErrorKind::Reboot});
 }
 

@@ -53,14 +53,21 @@ Task<> ModalLayer::CreateAsync(SharedForm form) {
         modalForms_.push_back(std::move(form));
         co_return;
     }
-    if (view_) {
+    const int closeAllCount = closeAllCount_;
+    const bool replaces = view_ != nullptr;
+    if (replaces) {
         if (view_->isEnableExchangeTarget || kind_ == Kind::Error) modalForms_.push_back(view_->modalForm);
         co_await CloseCurrent();
     } else {
         co_await WaitWhile([this] { return isRunningModal && IsAlive(); });
     }
-    modalForms_.push_back(std::move(form));
-    co_await ShowTop();
+    if (closeAllCount == closeAllCount_) {
+        modalForms_.push_back(std::move(form));
+        co_await ShowTop();
+    } else if (replaces) {
+        // CloseAll found a close running, and has left the rest to it.
+        co_await CloseAsync();
+    }
 }
 
 // With a dialog on screen the waiting form stays where it is, and is shown when that one closes.
@@ -82,13 +89,17 @@ Task<> ModalLayer::ShowTop() {
     if (!view_ || view_->modalForm == form) co_await CloseAsync();
 }
 
-Task<> ModalLayer::BuildAndOpen(SharedForm form) {
-    const Ref<Object> layout = Instantiate(form->ResourcePath, modalTransform);
-    const auto view = std::static_pointer_cast<ModalBase>(layout->GetComponent<ModalBase>()->shared_from_this());
+std::shared_ptr<ModalBase> ModalLayer::BuildView(const SharedForm& form, const Ref<Object>& parent) {
+    const Ref<ModalBase> view = Instantiate(form->ResourcePath, parent)->GetComponent<ModalBase>();
     view->TakeForm(form);
+    return std::static_pointer_cast<ModalBase>(view->shared_from_this());
+}
+
+Task<> ModalLayer::BuildAndOpen(SharedForm form) {
+    const std::shared_ptr<ModalBase> view = BuildView(form, modalTransform);
     view_ = view;
     phase_ = Phase::Opening;
-    BindToCamera(layout);
+    BindToCamera(view->GetObject());
     if (view->awakeFailure_) std::rethrow_exception(view->awakeFailure_);
 
     for (const auto step : {&ModalBase::OnInitAsync, &ModalBase::OpenAsyncTask, &ModalBase::PostOpenAsyncTask}) {
@@ -108,6 +119,7 @@ Task<> ModalLayer::CloseAsync() {
 }
 
 void ModalLayer::CloseAll() {
+    ++closeAllCount_;
     modalForms_.clear();
     Forget(CloseAsync());
 }
@@ -131,6 +143,24 @@ Task<> ModalLayer::Evacuation() {
     const SharedForm form = view_->modalForm;
     co_await CloseAsync();
     modalForms_.push_back(form);
+}
+
+Task<> ModalLayer::CreateErrorAsync(SharedForm form) {
+    if (errorModalBase_) co_return;
+    const std::shared_ptr<ModalBase> view = BuildView(form, World::ActiveScene());
+    errorModalBase_ = view.get();
+    if (view->awakeFailure_) std::rethrow_exception(view->awakeFailure_);
+    for (const auto step : {&ModalBase::OnInitAsync, &ModalBase::OpenAsyncTask, &ModalBase::PostOpenAsyncTask}) {
+        if (view->IsAlive()) co_await ((*view).*step)();
+    }
+}
+
+Task<> ModalLayer::CloseErrorAsync() {
+    if (!errorModalBase_) co_return;
+    const auto view = std::static_pointer_cast<ModalBase>(std::exchange(errorModalBase_, nullptr)->shared_from_this());
+    co_await view->CloseAsyncTask();
+    if (view->IsAlive()) view->GetObject()->Destroy();
+    co_await view->PostClosedAsyncTask();
 }
 
 }  // namespace Zd::Service

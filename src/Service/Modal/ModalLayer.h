@@ -21,10 +21,16 @@ public:
     Task<> CreateAsync(SharedForm form);
     // Closes the dialog and shows the next that waits. While a close runs, another is ignored.
     Task<> CloseAsync();
+    // Also drops the forms that wait, and one that is about to replace the dialog.
     void CloseAll();
     // The dialog steps aside until Open.
     Task<> Evacuation();
     Task<> Open();
+
+    // One dialog apart from the layer: it lies in the active scene, with no background, stack or streams. While it is
+    // shown, another is dropped.
+    Task<> CreateErrorAsync(SharedForm form);
+    Task<> CloseErrorAsync();
 
     Ref<ModalBase> GetModalBase() const;
     // The layout's name once the dialog has opened and until it starts to close; else empty.
@@ -52,6 +58,7 @@ private:
     enum class Phase { Opening, Open, Closing };
 
     void BindToCamera(const Ref<Object>& layout) const;
+    static std::shared_ptr<ModalBase> BuildView(const SharedForm& form, const Ref<Object>& parent);
     Task<> ShowTop();
     Task<> BuildAndOpen(SharedForm form);
     Task<> CloseCurrent();
@@ -63,6 +70,8 @@ private:
     std::shared_ptr<ModalBase> view_;
     Phase phase_ = Phase::Open;
     std::vector<SharedForm> modalForms_;
+    int closeAllCount_ = 0;
+    Ref<ModalBase> errorModalBase_;
 };
 
 }  // namespace Zd::Service

@@ -14,12 +14,19 @@ Task<bool> SceneService::Switch(LoadSceneMode mode, std::function<Task<>()> step
     try {
         co_await steps();
     } catch (...) {
-        switching_ = false;
+        SettleAfterFailure();
         switchFailed.OnNext(mode);
         throw;
     }
     switching_ = false;
     co_return true;
+}
+
+// A swap may have failed between its unload and its load.
+void SceneService::SettleAfterFailure() {
+    switching_ = false;
+    if (!World::FindScene(NameOf(currentSceneAdditive))) PopAdditive();
+    isSceneAdditive = currentSceneAdditive != Scene::SplashDummy;
 }
 
 Task<> SceneService::LoadScene(Scene scene, AsyncEventHandlerLoad beforeLoad) {
@@ -48,13 +55,14 @@ Task<> SceneService::UnloadAndLoadSceneAdditive(Scene scene, AsyncEventHandlerLo
 }
 
 Task<> SceneService::UnloadScene() {
-    if (co_await Switch(LoadSceneMode::Additive, [this] { return UnloadTop(); })) {
+    if (co_await Switch(LoadSceneMode::Additive, [this] { return UnloadAdditive(); })) {
         unloadSceneEnd.OnNext(currentSceneAdditive);
         PopAdditive();
     }
 }
 
 Task<> SceneService::LoadSingle(Scene scene, AsyncEventHandlerLoad beforeLoad, bool unloadsTop) {
+    if (PreLoadScene) co_await PreLoadScene(scene);
     if (unloadsTop) {
         co_await UnloadTop();
         unloadSceneEnd.OnNext(currentSceneAdditive);
@@ -64,6 +72,7 @@ Task<> SceneService::LoadSingle(Scene scene, AsyncEventHandlerLoad beforeLoad, b
     if (beforeLoad) co_await beforeLoad();
     co_await World::LoadScene(NameOf(scene));
     currentScene = scene;
+    if (PostLoadScene) co_await PostLoadScene(scene);
 }
 
 Task<> SceneService::LoadAdditive(Scene scene, AsyncEventHandlerLoad beforeLoad, bool replacesTop) {
@@ -76,6 +85,13 @@ Task<> SceneService::LoadAdditive(Scene scene, AsyncEventHandlerLoad beforeLoad,
     if (beforeLoad) co_await beforeLoad();
     co_await World::LoadScene(NameOf(scene), LoadSceneMode::Additive);
     if (!replacesTop) prevSceneAdditive = std::exchange(currentSceneAdditive, scene);
+    if (PostLoadSceneAdditive) co_await PostLoadSceneAdditive(scene);
+}
+
+Task<> SceneService::UnloadAdditive() {
+    if (PreUnloadSceneAdditive) co_await PreUnloadSceneAdditive(currentSceneAdditive);
+    co_await UnloadTop();
+    if (PostUnloadSceneAdditive) co_await PostUnloadSceneAdditive(currentSceneAdditive);
 }
 
 Task<> SceneService::UnloadTop() {

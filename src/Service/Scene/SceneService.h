@@ -37,7 +37,10 @@ public:
     // A switch has failed and released its flag; its end is never announced.
     Subject<LoadSceneMode> switchFailed;
 
-    AsyncEventHandlerScene PreLoadSceneAdditive;
+    // Awaited, when set, first and last in a switch. A swap counts as a load only.
+    AsyncEventHandlerScene PreLoadScene, PostLoadScene;
+    AsyncEventHandlerScene PreLoadSceneAdditive, PostLoadSceneAdditive;
+    AsyncEventHandlerScene PreUnloadSceneAdditive, PostUnloadSceneAdditive;
 
 private:
     void Awake() override;
@@ -45,8 +48,10 @@ private:
     Task<bool> Switch(LoadSceneMode mode, std::function<Task<>()> steps);
     Task<> LoadSingle(Scene scene, AsyncEventHandlerLoad beforeLoad, bool unloadsTop);
     Task<> LoadAdditive(Scene scene, AsyncEventHandlerLoad beforeLoad, bool replacesTop);
+    Task<> UnloadAdditive();
     Task<> UnloadTop();
     void PopAdditive();
+    void SettleAfterFailure();
 
     bool switching_ = false;
 };

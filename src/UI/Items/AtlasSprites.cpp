@@ -25,6 +25,21 @@ Task<> AttachSpriteAtlasBase::Load(std::string path) {
     if (path == path_) onLoaded.OnNext(sprite);
 }
 
+// Gives the image of its object the sprite "ImageName" of the folder "spriteAtlas", at the sprite's own size.
+class SpriteAtlasToImage : public Component {
+    void Configure(const LayoutNode& node) override {
+        path_ = node.Require<std::string>("spriteAtlas") + "/" + node.Require<std::string>("ImageName");
+    }
+
+    void Awake() override {
+        GetComponent<Image>()->SetSprite(Resources::GetSprite(path_));
+        GetComponent<Image>()->SetNativeSize();
+    }
+
+    std::string path_;
+};
+
 REGISTER_COMPONENT(LoadSpriteAtlasSprite);
+REGISTER_COMPONENT(SpriteAtlasToImage);
 
 }  // namespace Zd::UI

@@ -33,8 +33,6 @@ class ModalDeviceChangeInput : public Modal<ModalDeviceChangeInputForm> {
     }
 
     static Task<> DeviceChangeConfirm(std::int64_t playerId, int password) {
-        // The row of an earlier login at this title must not pass for the one that the answer brings.
-        APIData::Refresh();
         APIUserDeviceChangeEnd api;
         api.inputPlayerid = playerId;
         api.deviceChangePw = password;
@@ -42,7 +40,7 @@ class ModalDeviceChangeInput : public Modal<ModalDeviceChangeInputForm> {
         if (!response.values) {
             co_return Manager::Modal::Create(ModalDeviceChangeResultErrorForm{ResponseEvent::Message.message});
         }
-        Scenes::Login::SaveIdentity(response.values->token);
+        Scenes::Login::SaveIdentity(response.values->token, playerId);
         AppParmanentData::sessionToken.clear();
         Manager::Modal::Create(ModalDeviceChangeResultForm{});
     }

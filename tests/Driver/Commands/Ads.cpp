@@ -5,8 +5,10 @@
 #include "Driver/Commands/Shell.h"
 #include "Runtime/Strings.h"
 #include "Service/Ads/AdNetworkServices.h"
+#include "Service/Loading/LoadingService.h"
 #include "Service/Manager/Ads.h"
 #include "Service/Manager/Audio.h"
+#include "Service/Manager/Loading.h"
 
 namespace Driver {
 namespace {
@@ -52,6 +54,12 @@ const Command banner("ads banner", "show|hide|empty|filled", "Asks as a scene do
 const Command connect("ads connect", "", "After `login`: passes the unit ids and plays music, as Home does.", Connect);
 const Command reward("ads reward", "PLACE", "Starts a rewarded movie.", Play<Manager::MovieReward::Play>);
 const Command interstitial("ads interstitial", "PLACE", "Starts an interstitial.", Play<Manager::Interstitial::Play>);
+
+const Command loading("ads loading", "", "Raises the loading screen with an interstitial, and asks it to end.",
+                      [](Journey&, Words&) {
+                          LoadingService::instance->LoadingAdStart();
+                          Manager::LoadingEnd();
+                      });
 
 const Value answered("ads answer", "", "Each yes or no that the last such play has called back with.",
                      [](Journey&, Words&) { return Join(" ", answers); });
