@@ -46,6 +46,15 @@ std::string SetConfig(Backend& backend, CommandLine& line) {
     return Amend(backend, "configs", {{"config", key}}, data);
 }
 
+// A list takes all the words as texts, any other setting one value.
+std::string SetSetting(Backend& backend, CommandLine& line) {
+    Row& settings = backend.game.CurrentCatalogue().Settings();
+    const std::string key = line.Word();
+    if (!settings.Has(key)) throw std::invalid_argument("There is no such setting.");
+    settings.Set(key, settings.Value(key).is_array() ? Json(line.words) : ValueOf(line.Word()));
+    return "";
+}
+
 // A column given as "+SECONDS" becomes the date-time that much later than now.
 std::string SetMaster(Backend& backend, CommandLine& line) {
     const std::string table = line.Word();
@@ -81,8 +90,9 @@ std::string LastSent(Backend& backend, CommandLine& line) {
 }
 
 const std::map<std::string, Command> commands{
-    {"player", NewPlayer}, {"event", QueueEvent},       {"fail", Fail},     {"clock", Clock}, {"config", SetConfig},
-    {"master", SetMaster}, {"requests", CountRequests}, {"sent", LastSent},
+    {"player", NewPlayer},   {"event", QueueEvent},       {"fail", Fail},
+    {"clock", Clock},        {"config", SetConfig},       {"master", SetMaster},
+    {"setting", SetSetting}, {"requests", CountRequests}, {"sent", LastSent},
 };
 
 }  // namespace

@@ -38,6 +38,7 @@ public:
 
     // The "server" object, which is never sent.
     const Row& Settings() const { return settings_; }
+    Row& Settings() { return settings_; }
 
     // Changes the written rows that match `key`, until the server ends; says whether there were any.
     bool Amend(std::string_view table, const Row& key, const Row& columns);

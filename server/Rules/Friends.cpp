@@ -45,13 +45,23 @@ void List(Call& call) {
                      {"max_friend_present_send_count", call.catalogue.Config("friend_send_present_count_max_daily")}});
 }
 
+std::string FollowResult(Call& call, Number friendUserId) {
+    if (Followed(call).Size() >= call.catalogue.Config("friend_follow_max_count")) return "follow_failuer";
+    const Table rivals = Rivals(call);
+    for (const Json& name : call.catalogue.Settings().Value("popular_names")) {
+        if (rivals.Find({{"friend_user_id", friendUserId}, {"name", name}})) return "follower_failuer";
+    }
+    return "success";
+}
+
 void Follow(Call& call) {
     const Number id = call.request.Int("friend_user_id");
     const std::string type = call.request.Text("follow_type");
     Require(type == "follow" || type == "follow_release" || type == "follower_release");
-    const bool isFull = type == "follow" && Followed(call).Size() >= call.catalogue.Config("friend_follow_max_count");
-    if (!isFull) SetRelation(call, id, type == "follower_release" ? "follower" : "follow", type == "follow");
-    AnswerWithLists(call, {{"follow_result_type", isFull ? "follow_failuer" : "success"}});
+    const std::string result = type == "follow" ? FollowResult(call, id) : "success";
+    if (result == "success")
+        SetRelation(call, id, type == "follower_release" ? "follower" : "follow", type == "follow");
+    AnswerWithLists(call, {{"follow_result_type", result}});
 }
 
 void Present(Call& call) {

@@ -27,7 +27,7 @@ private:
     void ShowStock(int left, bool isRefresh) const {
         soldOut->SetActive(left <= 0);
         stock->SetActive(left > 0);
-        buttonExchange->bInteractable = left > 0;
+        buttonExchange->SetActive(left > 0);
         const bool hasJustChanged = isRefresh && left < article_->maxBuyCount;
         textLastCount->SetText(hasJustChanged ? Format("残り{0}つ", left) : Format("残りx{0}", left));
     }

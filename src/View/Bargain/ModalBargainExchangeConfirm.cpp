@@ -22,7 +22,8 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
     Bound<ButtonOnClick> buttonMinus{this, "buttonMinus"};
     Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     BargainOrder order_;
-    bool isBought_ = false;
+    // As it was sent: the count can still be changed while the dialog closes.
+    int boughtCount_ = 0;
 
     static int Medals() { return APIData::userHolder.GetLoginUser()->medal; }
 
@@ -31,7 +32,7 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
         Watch(buttonPlus->onClick, [this] { ChangeCount(+1); });
         Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
         Watch(buttonExchange->onClick, [this] {
-            if (!isBought_ && order_.Obstacle(Medals()).empty()) Forget(BargainBuyExec());
+            if (boughtCount_ == 0 && order_.Obstacle(Medals()).empty()) Forget(BargainBuyExec());
         });
     }
 
@@ -68,12 +69,12 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
         request.useInventoryTotalCount = static_cast<int>(order_.Total());
         request.beforeUseInventoryCount = Medals();
         co_await request.SendRequest();
-        isBought_ = true;
+        boughtCount_ = request.buyCount;
         if (IsAlive()) Close();
     }
 
     void OnPostClosed() override {
-        if (isBought_) Call(form->callbaclResultExec, order_.count);
+        if (boughtCount_ > 0) Call(form->callbaclResultExec, boughtCount_);
     }
 };
 

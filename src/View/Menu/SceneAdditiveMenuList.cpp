@@ -9,10 +9,15 @@ namespace Zd::View {
 
 class SceneAdditiveMenuList : public Component {
     Bound<HomeUserLevel> userLevel{this, "userLevel"};
+    Bound<Object> ballCounter{this, "ballCounter"};
     Bound<Text> textBall{this, "textHeaderBall"};
     Bound<Text> textMedal{this, "textHeaderMedal"};
 
     void OnEnable() override {
+        // The gacha has a counter of its own in this place, which leads to the shop. The header also comes back while
+        // the presentation is leaving.
+        const Scene top = Manager::currentSceneAdditive();
+        ballCounter->SetActive(top != Scene::Gacha && top != Scene::GachaDirection);
         following_ = APIData::userHolder.all.RP().Subscribe([this](const Rows<UserEntity>& users) {
             if (!users.empty()) Show(*users.front());
         });

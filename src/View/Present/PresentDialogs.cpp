@@ -25,11 +25,14 @@ private:
 
 class ModalPresentReceiveResult : public PresentResultModal<ModalPresentReceiveResultForm> {
     Bound<InventoryImage> inventoryImage{this, "inventoryImage"};
+    Bound<Text> textName{this, "textName"};
     Bound<Object> result{this, "result"};
 
     void OnInit() override {
         const auto& received = *form->presentReceive;
-        inventoryImage->SetInventoryIconReward({received.inventoryId, static_cast<int>(received.inventoryForeignId)});
+        const auto item = InventoryDetail::Make(received.inventoryId, static_cast<int>(received.inventoryForeignId));
+        inventoryImage->SetInventoryIconReward(item);
+        textName->SetText(item.name);
         result->SetActive(received.inventoryCountBehavior > 0);
         textCount->SetText(Format("x{0:#,0}", received.inventoryCountBehavior));
         ShowSurplus(received.barterMedal, IsOverLimit(received));
