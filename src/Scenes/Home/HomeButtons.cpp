@@ -37,13 +37,18 @@ void HomeButtons::AttentionMission(int lastMissionCount, bool isAlert) {
     RefreshSummary();
 }
 
+void HomeButtons::AttentionNews(bool hasNews) {
+    attentionNews->SetActive(hasNews);
+    RefreshSummary();
+}
+
 void HomeButtons::AttentionPresent(int presentCount) {
     ShowCount(attentionPresent, textPresentCount, presentCount);
     RefreshSummary();
 }
 
 void HomeButtons::RefreshSummary() const {
-    attention->SetActive(isAttentionMissionAlert_ || attentionPresent->IsActiveSelf());
+    attention->SetActive(isAttentionMissionAlert_ || attentionNews->IsActiveSelf() || attentionPresent->IsActiveSelf());
 }
 
 void HomeButtons::Toggle() {

@@ -11,8 +11,9 @@ bool IsFriendEnabled();
 
 class HomeButtons : public Component {
 public:
-    // With `isAlert` the missions also raise the badge of the menu's button, as any present does.
+    // With `isAlert` the missions also raise the badge of the menu's button, as news and presents do.
     void AttentionMission(int lastMissionCount, bool isAlert);
+    void AttentionNews(bool hasNews);
     void AttentionPresent(int presentCount);
     void Treasure(bool isEnable) const { treasure->SetActive(isEnable); }
 
@@ -28,6 +29,7 @@ private:
     Bound<Object> attention{this, "attentionMenu"};
     Bound<Object> attentionMission{this, "attentionMission"};
     Bound<Text> textMissionCount{this, "textMissionCount"};
+    Bound<Object> attentionNews{this, "attentionNews"};
     Bound<Object> attentionPresent{this, "attentionPresent"};
     Bound<Text> textPresentCount{this, "textPresentCount"};
     Bound<Object> treasure{this, "buttonTreasure"};

@@ -30,6 +30,8 @@ bool IsIdle() {
 void HomeCountdown::RefreshHomeButtons() {
     countdownPatternDateTimes_.clear();
     RefreshMission();
+    // Fresh news opens by itself, as a login event.
+    homeButtons->AttentionNews(false);
     RefreshRanking();
     // Delivers at once, and then whenever the present box changes.
     presents_ = APIData::userPresentHolder.all.RP().Subscribe([this] { RefreshPresents(); });

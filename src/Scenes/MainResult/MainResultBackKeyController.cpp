@@ -18,6 +18,7 @@ void MainResultBackKeyController::OnBackKey(MainResultSceneController& controlle
         case MainBackKeyStatus::Prepare: return;
         case MainBackKeyStatus::MovieExist: return controller.VideoCancelButtonAction();
         case MainBackKeyStatus::Detail: SoundLib::ResultScoreDetailsCloseButtonSound(); return Manager::Modal::Close();
+        case MainBackKeyStatus::MovieFailure: return Manager::Modal::Close();
         default: return controller.NextButtonAction();
     }
 }

@@ -17,6 +17,7 @@ enum class MainBackKeyStatus {
     LevelUp,
     MissionClear,
     TreasureClear,
+    MovieFailure,
 };
 
 class MainResultBackKeyController : public Component {

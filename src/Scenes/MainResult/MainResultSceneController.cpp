@@ -136,6 +136,7 @@ void MainResultSceneController::WatchVideo() {
 
 void MainResultSceneController::OnVideoFinished(bool watched) {
     if (watched) return Manager::RebootIfFails(ApiResultReward());
+    backKeyController->SetStatus(MainBackKeyStatus::MovieFailure);
     Manager::Modal::Create(View::ModalAdErrorForm{});
 }
 

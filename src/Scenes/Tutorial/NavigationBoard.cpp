@@ -30,8 +30,10 @@ Routine NavigationBoard::NavigationBoardRoutine(std::vector<std::string> naviSen
     nabiText->SetText("");
     SetActive(true);
     for (const std::string& sentence : naviSentence) {
+        nabiHint->SetActive(false);
         co_await NextFrame();
         co_await Type(sentence);
+        nabiHint->SetActive(true);
         while (!touchEvent_) co_await NextFrame();
     }
     SetActive(false);

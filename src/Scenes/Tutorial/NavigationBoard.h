@@ -19,6 +19,8 @@ private:
     Routine Type(std::string sentence);
 
     Bound<Text> nabiText{this, "nabiText"};
+    // Says how to go on. It waits for the end of the sentence, so that it invites nobody to cut that short.
+    Bound<Object> nabiHint{this, "nabiHint"};
     Bound<Animator> nabiBoardHandAnimator{this, "nabiBoardHand"};
     // The first is set for one frame by a press; the second keeps a press in the very next frame from counting.
     bool touchEvent_ = false;

@@ -1,6 +1,7 @@
 #include "Scenes/Home/Header/HomeFriendNotice.h"
 
 #include "API/Master/ItemTables.h"
+#include "API/Player/AccountTable.h"
 #include "Engine/Tween/Tweens.h"
 #include "Model/HomeData.h"
 #include "Service/Manager/Audio.h"
@@ -12,6 +13,12 @@ using NoticeType = FriendUserFollowNoticeEntity::NoticeTypeEnum;
 void HomeFriendNotice::ViewNotice() {
     fukidashi->SetActive(false);
     StartRoutine(ViewAll());
+}
+
+int HomeFriendNotice::WaitingMedals() {
+    int medals = 0;
+    for (const auto& notice : Model::HomeData::instance().friendNotices()) medals += std::max<int>(notice->param2, 0);
+    return medals;
 }
 
 Routine HomeFriendNotice::ViewAll() {
@@ -58,8 +65,12 @@ Tween HomeFriendNotice::Pop(int medals) {
     const auto fly = [this, medals] {
         gainItemContorller->MakeGainAnimation(fukidashi->transform.Position(), InventoryData::IdMedal, medals, false);
     };
-    return sequence.InsertCallback(2.5F, fly).InsertCallback(2.7F,
-                                                             [this, medals] { userMedal->UpdatePlusParam(medals); });
+    return sequence.InsertCallback(2.5F, fly).InsertCallback(2.7F, [this] { HandOverMedals(); });
+}
+
+// To the real balance: if that has been shown since the notice was taken, the counter has these medals already.
+void HomeFriendNotice::HandOverMedals() const {
+    userMedal->CountOnTo(APIData::userHolder.GetLoginUser()->medal - WaitingMedals());
 }
 
 REGISTER_COMPONENT(HomeFriendNotice);

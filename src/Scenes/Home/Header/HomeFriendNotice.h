@@ -13,12 +13,15 @@ class HomeFriendNotice : public Component {
 public:
     // Shows the waiting notices. One that is on screen gives way, but still hands over its medals.
     void ViewNotice();
+    // Those of the notices still to be shown, which the header holds back.
+    static int WaitingMedals();
 
 private:
     Routine ViewAll();
     // False for a kind that it does not know.
     bool Fill(const FriendUserFollowNoticeEntity& notice) const;
     Tween Pop(int medals);
+    void HandOverMedals() const;
 
     Bound<Object> fukidashi{this, "fukidashi"};
     Bound<Object> nameGroup{this, "nameGroup"};

@@ -3,22 +3,12 @@
 #include "API/Master/RunSettingFilter.h"
 #include "Common/AppParmanentData.h"
 #include "Common/Extensions.h"
-#include "Model/HomeData.h"
+#include "Scenes/Home/Header/HomeFriendNotice.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Option/OptionDialogs.h"
 #include "View/Shop/ShopForms.h"
 
 namespace Zd::Scenes::Home {
-namespace {
-
-int MedalsOfWaitingNotices() {
-    int medals = 0;
-    for (const auto& notice : Model::HomeData::instance().friendNotices()) medals += std::max<int>(notice->param2, 0);
-    return medals;
-}
-
-}  // namespace
-
 void HomeHeader::Awake() {
     Watch(buttonProfile->onClick, ShowModal<View::ModalProfileForm>);
     Watch(buttonRecord->onClick, ShowModal<View::ModalProfileForm>);
@@ -49,7 +39,7 @@ void HomeHeader::FollowRecords(const UserEntity& user) {
 void HomeHeader::ShowMedals(int medal) const {
     const int before = std::exchange(AppParmanentData::medalBeforeAfter, medal);
     const int max = homeUserMedal->MaxValue();
-    int heldBack = MedalsOfWaitingNotices();
+    int heldBack = HomeFriendNotice::WaitingMedals();
     if (before + heldBack > max) {
         heldBack = max - before;
     } else if (medal + heldBack > max) {

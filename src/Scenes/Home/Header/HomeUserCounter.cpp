@@ -16,10 +16,10 @@ int HomeUserCounter::MaxValue() const {
 
 void HomeUserCounter::UpdateParam(int param, int beforeParam) {
     beforeParam_ = beforeParam;
-    Enqueue(param);
+    CountOnTo(param);
 }
 
-void HomeUserCounter::Enqueue(int target) {
+void HomeUserCounter::CountOnTo(int target) {
     paramQueue_.push_back(std::min(target, MaxValue()));
     if (!counting_.IsRunning()) counting_ = StartRoutine(CountAll());
 }

@@ -11,7 +11,8 @@ namespace Zd::Scenes::Home {
 class HomeUserCounter : public Component {
 public:
     void UpdateParam(int param, int beforeParam);
-    void UpdatePlusParam(int param) { Enqueue(param + beforeParam_); }
+    // From where the count-ups before it end.
+    void CountOnTo(int target);
 
     // The most that it shows.
     int MaxValue() const;
@@ -21,7 +22,6 @@ public:
 
 private:
     void Configure(const LayoutNode& node) override { inventoryId_ = node.Require<int>("inventoryId"); }
-    void Enqueue(int target);
     Routine CountAll();
     Routine CountTo(int target);
 

@@ -2,6 +2,7 @@
 
 #include "Common/Prelude.h"
 #include "Engine/Input/PointerHandler.h"
+#include "Scenes/Home/Stage/DragAndDropManager.h"
 
 namespace Zd::Scenes::Home {
 
@@ -40,5 +41,6 @@ class HomeCloudController : public Component {
 
 REGISTER_COMPONENT(HomeBackgroundController);
 REGISTER_COMPONENT(HomeCloudController);
+REGISTER_COMPONENT(DragAndDropManager);
 
 }  // namespace Zd::Scenes::Home
