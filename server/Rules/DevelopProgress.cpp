@@ -67,7 +67,15 @@ Row& NamedEntry(Call& call) {
     return RankingEntry(call, call.request.Int("run_ranking_id"));
 }
 
+// A result that Home has not shown yet goes with its fixed place. Period 0 means all.
+void WithdrawResult(Call& call) {
+    Row result{{"event", "run-ranking-result"}};
+    if (const Number id = call.request.Int("run_ranking_id")) result.Set("run_ranking_id", id);
+    call.player["due_events"].Remove(result);
+}
+
 void Unfix(Call& call) {
+    WithdrawResult(call);
     NamedEntry(call).Set({{"ranking_fix", false}, {"ranking", call.request.Count("ranking")}});
 }
 
@@ -75,6 +83,7 @@ void Unfix(Call& call) {
 void ResetRanking(Call& call) {
     const Number id = call.request.Int("run_ranking_id");
     call.player["user_run_rankings"].Remove(id == 0 ? Row() : Row{{"run_ranking_id", id}});
+    WithdrawResult(call);
     call.Account().Erase("last_showd_run_ranking_id");
 }
 

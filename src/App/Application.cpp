@@ -13,6 +13,7 @@ using std::make_unique;
 std::unique_ptr<Zd::Config::Settings> LoadSettings(const Options& options) {
     auto settings = make_unique<Zd::Config::Settings>(Zd::Config::Settings::Load());
     if (!options.serverUrl.empty()) settings->SetServerUrl(options.serverUrl);
+    if (options.switches.isDebugApp) settings->AddTextsFrom(options.dataFolder / "test-account.json");
     return settings;
 }
 

@@ -70,4 +70,12 @@ const std::string& Settings::Text(const std::string& name) const {
     return entry->second;
 }
 
+std::string Settings::TextOr(const std::string& name, const std::string& fallback) const {
+    return texts_.contains(name) ? Text(name) : fallback;
+}
+
+void Settings::AddTextsFrom(const std::filesystem::path& file) {
+    if (std::filesystem::exists(file)) texts_.merge(ReadTexts(file));
+}
+
 }  // namespace Zd::Config

@@ -33,6 +33,10 @@ public:
 
     // Any setting by its name, such as a unit id or a token; a whole number gives its digits. Throws SettingError.
     const std::string& Text(const std::string& name) const;
+    // For a setting that may be absent.
+    std::string TextOr(const std::string& name, const std::string& fallback) const;
+    // Takes from a further file, if it exists, the settings that are not known yet.
+    void AddTextsFrom(const std::filesystem::path& file);
 
     std::string appStoreUrl;
     std::string supportFormUrl;

@@ -110,7 +110,8 @@ TEST_F(AgainstTheServer, TheAnswerOfEveryEndpointDecodes) {
         Runtime::Forget(make()->Send());
         Settle();
         EXPECT_THAT(failures.Take(), testing::IsEmpty());
-        if (!name.starts_with("develop")) EXPECT_FALSE(std::exchange(Dialogs().close, {}));
+        const bool openedRetry = static_cast<bool>(std::exchange(Dialogs().close, {}));
+        if (!name.starts_with("develop")) EXPECT_FALSE(openedRetry);
     }
 }
 

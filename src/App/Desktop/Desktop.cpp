@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "App/Application.h"
+#include "Debug/TestScenes/TestScenes.h"
 #include "Platform/Sound/MixerOutput.h"
 #include "Platform/Window/Window.h"
 
@@ -19,7 +20,7 @@ std::filesystem::path DefaultDataFolder() {
     throw Runtime::Error("There is no home folder; name a folder for the game's data with --data.");
 }
 
-void Play(const Options& options) {
+void Play(const Options& options, const std::string& testScene) {
     // Outlives the world, whose audio sources hold its voices.
     std::optional<Runtime::Provision<Engine::AudioOutput>> sound;
     Application application(options);
@@ -31,7 +32,7 @@ void Play(const Options& options) {
     device.hasAudio = mixer.HasDevice();
     window.DescribeGraphics(device);
 
-    application.Start();
+    testScene.empty() ? application.Start() : Zd::Debug::OpenTestScene(testScene);
     while (window.RunFrame()) mixer.SetSilenced(!window.HasFocus());
 }
 
@@ -44,11 +45,17 @@ int RunOnDesktop(const char* program, Zd::Config::BuildSwitches switches, int ar
     commandLine.add_option("--server", options.serverUrl, "The game server, in place of the one in the settings")
         ->type_name("URL");
     commandLine.add_option("--data", options.dataFolder, "The folder for the player's data")->type_name("DIR");
+    std::string testScene;
+    if (switches.isDebugApp) {
+        commandLine.add_option("--scene", testScene, "An endpoint's test scene or a sample, in place of the game")
+            ->type_name("NAME")
+            ->check(CLI::IsMember(Zd::Debug::TestSceneNames()).description(""));
+    }
     commandLine.set_version_flag("--version", std::string(program) + " " + PIRORUN_VERSION);
     CLI11_PARSE(commandLine, argc, argv);
 
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    Play(options);
+    Play(options, testScene);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << program << ": " << error.what() << '\n';

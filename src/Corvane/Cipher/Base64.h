@@ -9,5 +9,7 @@
 namespace Corvane::Conversion {
 
 std::string ToBase64(Runtime::ByteView bytes);
+// Throws FormatError.
+Runtime::Bytes FromBase64(std::string_view text);
 
 }  // namespace Corvane::Conversion

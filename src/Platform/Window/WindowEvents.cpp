@@ -5,6 +5,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputQueue.h"
+#include "Engine/Input/Keyboard.h"
 
 namespace Platform {
 
@@ -30,6 +31,12 @@ std::string Adopt(char* text) {
     return text ? text : "";
 }
 
+void ReportLetter(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode place = key.keysym.scancode;
+    if (place < SDL_SCANCODE_A || place > SDL_SCANCODE_Z) return;
+    Keyboard::SetHeld(static_cast<char>('A' + place - SDL_SCANCODE_A), key.state == SDL_PRESSED);
+}
+
 }  // namespace
 
 WindowEvents::WindowEvents(SDL_Window* window) : window_(window) {
@@ -48,6 +55,7 @@ bool WindowEvents::Poll() {
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) ReportLetter(event.key);
     switch (event.type) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
         case SDL_MOUSEMOTION: return InputQueue::Move(ToScreen(event.motion.x, event.motion.y));

@@ -5,6 +5,7 @@
 #include "Common/Util.h"
 #include "Config/Constants.h"
 #include "Engine/Widgets/InputField.h"
+#include "Debug/DebugEnvSetting.h"
 #include "Scenes/SceneBase.h"
 #include "Scenes/Title/Login.h"
 #include "Scenes/UserRegist/BirthDayPicker.h"
@@ -74,6 +75,7 @@ class UserRegistSceneController : public SceneBase {
         // Saved before the login, so that the account is not lost if that fails.
         Login::SaveIdentity(response.values->token);
         co_await Login::StartSession();
+        Debug::DebugEnvSetting::SaveEvnSetting();
         StartTutorial();
     }
 
