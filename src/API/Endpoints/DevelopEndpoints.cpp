@@ -4,6 +4,20 @@
 
 namespace Zd::API {
 
-const RegisterEndpoints<APIDevelopException, APIDevelopForceReload, APIDevelopHttpStatus, APIDevelopMessage, APIDevelopTimeout, APIDevelopUserExp, APIDevelopUserLevel, APIDevelopUserMaxDistance, APIDevelopUserMaxScore, APIDevelopUserPlayCount, APIDevelopUserRunClass, APIDevelopUserRunEndCount, APIDevelopUserCosplayFull, APIDevelopUserCosplayLevel, APIDevelopUserInventory, APIDevelopUserInventoryAdd, APIDevelopUserPresentSend, APIDevelopUserSupporterFull, APIDevelopUserSupporterLevel, APIDevelopUserUfo, APIDevelopAdBonusReset, APIDevelopGachaAdReset, APIDevelopLoginBonusReset, APIDevelopLoginBonusTodayReset, APIDevelopLoginTodayReset, APIDevelopUfoBonusDailyReset, APIDevelopUserAdBonusReset, APIDevelopUserGachaAdReset, APIDevelopUserGachaOnceDailyReset, APIDevelopUserLoginReset, APIDevelopUserTokenReset, APIDevelopMissionGroupMissionClear, APIDevelopMissionGroupMissionReset, APIDevelopUserMissionGroupMissionClear, APIDevelopUserMissionGroupMissionReset, APIDevelopUserTreasureExtraClear, APIDevelopUserTreasureReset, APIDevelopUserTreasureTotalClear, APIDevelopUserRunRanking, APIDevelopUserRunRankingFix, APIDevelopUserRunRankingFixReset, APIDevelopUserRunRankingReset, APIDevelopFriendDailyTaskReset, APIDevelopFriendFollowMake, APIDevelopFriendFollowerMake, APIDevelopFriendReset, APIDevelopFriendUpdate> registered;
+const RegisterEndpoints<
+    APIDevelopException, APIDevelopForceReload, APIDevelopHttpStatus, APIDevelopMessage, APIDevelopTimeout,
+    APIDevelopUserExp, APIDevelopUserLevel, APIDevelopUserMaxDistance, APIDevelopUserMaxScore, APIDevelopUserPlayCount,
+    APIDevelopUserRunClass, APIDevelopUserRunEndCount, APIDevelopUserCosplayFull, APIDevelopUserCosplayLevel,
+    APIDevelopUserInventory, APIDevelopUserInventoryAdd, APIDevelopUserPresentSend, APIDevelopUserSupporterFull,
+    APIDevelopUserSupporterLevel, APIDevelopUserUfo, APIDevelopAdBonusReset, APIDevelopGachaAdReset,
+    APIDevelopLoginBonusReset, APIDevelopLoginBonusTodayReset, APIDevelopLoginTodayReset, APIDevelopUfoBonusDailyReset,
+    APIDevelopUserAdBonusReset, APIDevelopUserGachaAdReset, APIDevelopUserGachaOnceDailyReset, APIDevelopUserLoginReset,
+    APIDevelopUserTokenReset, APIDevelopMissionGroupMissionClear, APIDevelopMissionGroupMissionReset,
+    APIDevelopUserMissionGroupMissionClear, APIDevelopUserMissionGroupMissionReset, APIDevelopUserTreasureExtraClear,
+    APIDevelopUserTreasureReset, APIDevelopUserTreasureTotalClear, APIDevelopUserRunRanking,
+    APIDevelopUserRunRankingFix, APIDevelopUserRunRankingFixReset, APIDevelopUserRunRankingReset,
+    APIDevelopFriendDailyTaskReset, APIDevelopFriendFollowMake, APIDevelopFriendFollowerMake, APIDevelopFriendReset,
+    APIDevelopFriendUpdate>
+    registered;
 
 }  // namespace Zd::API

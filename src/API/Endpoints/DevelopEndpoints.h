@@ -51,8 +51,10 @@ using APIDevelopUserTokenReset = Develop<"develop_user_token_reset">;
 // Missions, the treasure event and rankings.
 using APIDevelopMissionGroupMissionClear = Develop<"develop_mission_group_mission_clear", DevelopKeys::Mission>;
 using APIDevelopMissionGroupMissionReset = Develop<"develop_mission_group_mission_reset", DevelopKeys::Mission>;
-using APIDevelopUserMissionGroupMissionClear = Develop<"develop_user_mission_group_mission_clear", DevelopKeys::Mission>;
-using APIDevelopUserMissionGroupMissionReset = Develop<"develop_user_mission_group_mission_reset", DevelopKeys::Mission>;
+using APIDevelopUserMissionGroupMissionClear =
+    Develop<"develop_user_mission_group_mission_clear", DevelopKeys::Mission>;
+using APIDevelopUserMissionGroupMissionReset =
+    Develop<"develop_user_mission_group_mission_reset", DevelopKeys::Mission>;
 using APIDevelopUserTreasureExtraClear = Develop<"develop_user_treasure_extra_clear", DevelopKeys::TreasureStep>;
 using APIDevelopUserTreasureReset = Develop<"develop_user_treasure_reset">;
 using APIDevelopUserTreasureTotalClear = Develop<"develop_user_treasure_total_clear", DevelopKeys::TreasureStep>;

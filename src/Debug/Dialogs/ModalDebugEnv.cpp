@@ -30,17 +30,23 @@ struct Group {
 const Group groups[] = {
     {"dropdownEnvDEV",
      DebugEnv::Develop,
-     {"検証｜本番前アップ確認", "【DEV】", "【DEV】1", "【DEV】2", "【DEV】3", "【DEV】4", "【DEV】5", "【DEV】6", "【DEV】7", "【DEV】8", "【DEV】9"}},
+     {"検証｜本番前アップ確認", "【DEV】", "【DEV】1", "【DEV】2", "【DEV】3", "【DEV】4", "【DEV】5", "【DEV】6",
+      "【DEV】7", "【DEV】8", "【DEV】9"}},
     {"dropdownEnvFeature",
      DebugEnv::Feature,
-     {"開発用", "【Feature】", "【Feature】1", "【Feature】2", "【Feature】3", "【Feature】4", "【Feature】5", "【Feature】6", "【Feature】7", "【Feature】8", "【Feature】9"}},
+     {"開発用", "【Feature】", "【Feature】1", "【Feature】2", "【Feature】3", "【Feature】4", "【Feature】5",
+      "【Feature】6", "【Feature】7", "【Feature】8", "【Feature】9"}},
     {"dropdownEnvSTG",
      DebugEnv::STG_00_01,
-     {"リリース検証｜リリース前動作確認", "【STG】0 / 0", "【STG】0 / 1", "【STG】1 / 0", "【STG】1 / 1", "【STG】2 / 0", "【STG】2 / 1", "【STG】3 / 0", "【STG】3 / 1"}},
+     {"リリース検証｜リリース前動作確認", "【STG】0 / 0", "【STG】0 / 1", "【STG】1 / 0", "【STG】1 / 1",
+      "【STG】2 / 0", "【STG】2 / 1", "【STG】3 / 0", "【STG】3 / 1"}},
     {"dropdownEnvPreProd",
      DebugEnv::PreProd_01,
-     {"リリース検証｜本番DBへ接続、動作確認", "【プレリリース】0", "【プレリリース】1", "【プレリリース】2", "【プレリリース】3", "【プレリリース】4"}},
-    {"dropdownEnvProd", DebugEnv::Prod_01, {"本番環境", "【本番】0", "【本番】1", "【本番】2", "【本番】3", "【本番】4"}},
+     {"リリース検証｜本番DBへ接続、動作確認", "【プレリリース】0", "【プレリリース】1", "【プレリリース】2",
+      "【プレリリース】3", "【プレリリース】4"}},
+    {"dropdownEnvProd",
+     DebugEnv::Prod_01,
+     {"本番環境", "【本番】0", "【本番】1", "【本番】2", "【本番】3", "【本番】4"}},
 };
 
 DebugEnv SavedEnv() {

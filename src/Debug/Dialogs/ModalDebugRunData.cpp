@@ -103,9 +103,9 @@ class ModalDebugRunData : public DebugDialog<ModalDebugRunDataForm> {
 
     // The speed is only stored together with a course.
     void WireCourses() {
-        const auto speed = Fill("dropdownTreasureCourseSpeed",
-                                {"スピード選択", "Lv. 1", "Lv. 2", "Lv. 3", "Lv. 4", "Lv. 5", "Lv. 6"},
-                                std::max(debugCourseSpeed, 0));
+        const auto speed =
+            Fill("dropdownTreasureCourseSpeed", {"スピード選択", "Lv. 1", "Lv. 2", "Lv. 3", "Lv. 4", "Lv. 5", "Lv. 6"},
+                 std::max(debugCourseSpeed, 0));
         const auto storeSpeed = [speed](int position) {
             if (position > 0) debugCourseSpeed = speed->value;
         };

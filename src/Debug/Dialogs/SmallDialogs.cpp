@@ -14,7 +14,8 @@ class ModalDebugAppDataUpdate : public DebugDialog<ModalDebugAppDataUpdateForm> 
         Switch("buttonTopUFOSettingON", "buttonTopUFOSettingOFF", debugTopUFOSetting);
         Choose("dropdownUFOAnimation", debugUFOAnimation,
                {"指定なし", "パターンA", "パターンB", "パターンC", "パターンD", "パターンE"});
-        Choose("dropdownUFOPlace", debugUFOPlace, {"指定なし", "場所１", "場所２", "場所３", "場所４", "場所５", "場所６"});
+        Choose("dropdownUFOPlace", debugUFOPlace,
+               {"指定なし", "場所１", "場所２", "場所３", "場所４", "場所５", "場所６"});
     }
 
     void Choose(const char* list, int& value, Options options) {

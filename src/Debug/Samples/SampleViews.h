@@ -24,7 +24,9 @@ private:
 
 class ParameterBarView : public Component {
 public:
-    void SetRate(float max, float value) const { valueRect->transform.SetLocalScale({max == 0 ? 0 : value / max, 1, 1}); }
+    void SetRate(float max, float value) const {
+        valueRect->transform.SetLocalScale({max == 0 ? 0 : value / max, 1, 1});
+    }
 
 private:
     Bound<Object> valueRect{this, "valueRect"};

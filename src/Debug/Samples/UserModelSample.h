@@ -11,9 +11,11 @@
 namespace Zd::Debug::UserModelSample {
 
 inline Runtime::Property<std::optional<std::string>> userName, userClass, appVersion;
-inline Runtime::Property<std::int64_t> userPlayerId, userScore, userDistance, userPlay, userLevel, paymentCharge, paymentFree, userExp, userExpMax;
+inline Runtime::Property<std::int64_t> userPlayerId, userScore, userDistance, userPlay, userLevel, paymentCharge,
+    paymentFree, userExp, userExpMax;
 inline Runtime::Property<int> purchaseNowMonth, userAge, levelbonus;
 inline Runtime::Property<float> soundBGM, soundSE, soundVOICE;
-inline Runtime::Property<bool> pushRemote, twitterCollabo, offerWall, purchaseAdult, purchaseCalc, purchaseLimitOver, purchaseMaintenance;
+inline Runtime::Property<bool> pushRemote, twitterCollabo, offerWall, purchaseAdult, purchaseCalc, purchaseLimitOver,
+    purchaseMaintenance;
 
 }  // namespace Zd::Debug::UserModelSample

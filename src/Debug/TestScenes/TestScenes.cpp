@@ -45,7 +45,6 @@ REGISTER_COMPONENT(TestSceneController);
 
 namespace {
 
-
 Task<> Open(std::string name) {
     co_await World::LoadScene("TestScene");
     const auto controller = World::FindComponent<TestSceneController>();

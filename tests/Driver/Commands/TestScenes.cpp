@@ -37,16 +37,17 @@ void RunApiScenes(Journey& journey, Words& words) {
     for (const std::string& name : names) {
         if (skipped.find(" " + name + " ") != std::string::npos) continue;
         Open(journey, name);
-        journey.Await(IsAnswered,
-                      [&] { return name + " has had no answer."; });
+        journey.Await(IsAnswered, [&] { return name + " has had no answer."; });
     }
 }
 
 void WriteTestAccount(Journey& journey, Words& words) {
     journey.PowerOn();
     SaveFile(std::filesystem::path(journey.state.folder) / "devices" / words.Take() / "test-account.json",
-             "{" + Format(R"("test_player_id": {0}, "test_token": "{1}")", AppParmanentData::playerId.Get(),
-                          AppParmanentData::token.Get()) + "}");
+             "{" +
+                 Format(R"("test_player_id": {0}, "test_token": "{1}")", AppParmanentData::playerId.Get(),
+                        AppParmanentData::token.Get()) +
+                 "}");
 }
 
 const Command testAccount("test account for", "DATA", "Makes the saved player the test account of that data folder.",
@@ -58,8 +59,9 @@ const Command testScene("test scene", "NAME", "Opens it as --scene does.",
 const Command apiScenes("endpoint scenes", "COUNT but NAME...", "Runs the endpoints' test scenes, one by one.",
                         RunApiScenes);
 
-const Condition effect("sound effect", "NAME", "It is looping.",
-                       [](Journey&, Words& words) { return Manager::Audio::IsPlaySE(ParseEnum<SEList>(words.Take())); });
+const Condition effect("sound effect", "NAME", "It is looping.", [](Journey&, Words& words) {
+    return Manager::Audio::IsPlaySE(ParseEnum<SEList>(words.Take()));
+});
 
 std::optional<std::string> ReadRunSetUp(Journey&, Words&) {
     const auto result = Model::MainResultData::instance();
@@ -70,7 +72,8 @@ std::optional<std::string> ReadRunSetUp(Journey&, Words&) {
                   run->munchelNumInFireMode, run->fireModeTimer, run->GetSkillValue(Skill::SkillId::ID_001));
 }
 
-const Value setUp("overrides", "", "What the run has taken of the things that the debug dialogs can force.", ReadRunSetUp);
+const Value setUp("overrides", "", "What the run has taken of the things that the debug dialogs can force.",
+                  ReadRunSetUp);
 
 }  // namespace
 }  // namespace Driver
