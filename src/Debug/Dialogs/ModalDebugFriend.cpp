@@ -3,6 +3,7 @@
 #include "API/Endpoints/DevelopEndpoints.h"
 #include "Debug/Dialogs/DebugDialog.h"
 #include "Service/Manager/Scenes.h"
+#include "Service/Modal/ShowModal.h"
 
 namespace Zd::Debug {
 namespace {
@@ -20,11 +21,19 @@ constexpr Update updates[] = {
     {.button = "buttonFriendUpdatePresentReceived", .presentReceived = true},
 };
 
+// Merely stepping aside would bring up the hub, which waits beneath this dialog, over the scene.
+Task<> VisitFriends() {
+    Manager::Modal::CloseAll();
+    co_await Manager::LoadSceneAdditive(Scene::Friend);
+    co_await WaitWhile([] { return World::FindScene(NameOf(Scene::Friend)) || SceneService::isRunning(); });
+    ShowModal<ModalDebugFriendForm>();
+}
+
 }  // namespace
 
 class ModalDebugFriend : public DebugDialog<ModalDebugFriendForm> {
     void OnAwake() override {
-        OnClick("buttonFriend", [] { Forget(Manager::LoadSceneAdditive(Scene::Friend)); });
+        OnClick("buttonFriend", [] { Forget(VisitFriends()); });
         WireRelation<APIDevelopFriendFollowMake>("FriendFollow");
         WireRelation<APIDevelopFriendFollowerMake>("FriendFollower");
         SendOn<APIDevelopFriendDailyTaskReset>("buttonFriendDailyTaskReset");
