@@ -3,6 +3,7 @@
 // Transport faults that a test has ordered for requests to come.
 
 #include <optional>
+#include <vector>
 
 #include "server/Data/Row.h"
 #include "server/Http/Listener.h"

@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include <fmt/format.h>
+
 #include "server/Control/Commands.h"
 
 namespace Server {

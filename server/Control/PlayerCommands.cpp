@@ -1,5 +1,7 @@
 // The commands that read or change one player. The client learns of a change with its next answer.
 
+#include <algorithm>
+
 #include "server/Control/Commands.h"
 #include "server/Rules/Account.h"
 #include "server/Rules/Collection.h"

@@ -1,5 +1,8 @@
 #include "server/Control/QueuedEvents.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "server/Rules/Collection.h"
 #include "server/Rules/Gacha.h"
 #include "server/Rules/Missions.h"

@@ -1,6 +1,10 @@
 #include "server/Data/Catalogue.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "Runtime/Strings.h"
 

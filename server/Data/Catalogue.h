@@ -4,6 +4,7 @@
 // "repeat_days" is written for its first period and moves on with the clock.
 
 #include <filesystem>
+#include <vector>
 
 #include "server/Data/Row.h"
 #include "server/Data/Stamp.h"

@@ -3,6 +3,8 @@
 // Everything kept about one player: the tables that the client is sent, under their wire keys, and the server's own
 // under other names.
 
+#include <array>
+
 #include "server/Data/Row.h"
 
 namespace Server {

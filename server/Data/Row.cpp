@@ -1,5 +1,9 @@
 #include "server/Data/Row.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "Runtime/Files.h"
 
 namespace Server {

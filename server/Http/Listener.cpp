@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include "Runtime/Strings.h"

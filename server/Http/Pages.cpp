@@ -1,5 +1,7 @@
 #include "server/Http/Pages.h"
 
+#include <fmt/format.h>
+
 #include "Runtime/Files.h"
 #include "Runtime/Strings.h"
 #include "server/Rules/Items.h"

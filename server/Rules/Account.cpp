@@ -1,5 +1,8 @@
 #include "server/Rules/Account.h"
 
+#include <algorithm>
+#include <array>
+
 #include "Runtime/DateTime.h"
 #include "Runtime/Strings.h"
 #include "server/Data/Secrets.h"

@@ -1,5 +1,7 @@
 #include "server/Rules/Call.h"
 
+#include <algorithm>
+
 namespace Server {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "server/Rules/Collection.h"
 
 #include <set>
+#include <vector>
 
 namespace Server {
 

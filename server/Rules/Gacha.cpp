@@ -1,5 +1,8 @@
 #include "server/Rules/Gacha.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Server {
 namespace {
 

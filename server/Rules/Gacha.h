@@ -2,6 +2,8 @@
 
 // The lottery for costumes and companions.
 
+#include <vector>
+
 #include "server/Rules/Items.h"
 
 namespace Server {

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include <fmt/format.h>
+
 #include "server/Data/Secrets.h"
 #include "server/Rules/Account.h"
 #include "server/Rules/Top.h"

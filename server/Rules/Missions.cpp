@@ -1,5 +1,7 @@
 #include "server/Rules/Missions.h"
 
+#include <array>
+
 #include "server/Rules/Presents.h"
 
 namespace Server {

@@ -1,5 +1,8 @@
 // Purchases of balls. No money moves: a receipt is the JSON that the desktop's stand-in store writes.
 
+#include <algorithm>
+#include <vector>
+
 #include <openssl/evp.h>
 
 #include "server/Rules/Items.h"

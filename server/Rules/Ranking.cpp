@@ -1,5 +1,9 @@
 #include "server/Rules/Ranking.h"
 
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "server/Rules/Collection.h"
 #include "server/Rules/Presents.h"
 

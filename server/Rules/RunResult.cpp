@@ -1,5 +1,10 @@
 // What a finished run brings, and the 99 values that say so.
 
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
 #include "server/Rules/Collection.h"
 #include "server/Rules/Friends.h"
 #include "server/Rules/Missions.h"

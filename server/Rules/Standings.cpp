@@ -1,5 +1,7 @@
 // The lists of the ranking screen.
 
+#include <algorithm>
+
 #include "server/Rules/Collection.h"
 #include "server/Rules/Friends.h"
 #include "server/Rules/Ranking.h"

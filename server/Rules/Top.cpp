@@ -1,5 +1,9 @@
 #include "server/Rules/Top.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "server/Rules/Friends.h"
 #include "server/Rules/Missions.h"
 #include "server/Rules/Presents.h"

@@ -1,5 +1,8 @@
 #include "server/Rules/Treasure.h"
 
+#include <array>
+#include <vector>
+
 #include "server/Rules/Presents.h"
 
 namespace Server {

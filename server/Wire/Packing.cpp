@@ -1,6 +1,10 @@
 #include "server/Wire/Packing.h"
 
 #define MSGPACK_NO_BOOST
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include <msgpack/pack.hpp>
 #include <msgpack/unpack.hpp>
 

@@ -29,8 +29,12 @@ std::string FormatPtPeriodAndWeek(DateTime time, bool isMinus1Second) {
     return Format(shown.ToString("M/d({0})H:mm"), WeekJp(shown));
 }
 
+std::string UntilText(DateTime end) {
+    return Format("{0} まで", FormatPtPeriod(end, true));
+}
+
 std::string PeriodEndText(DateTime end) {
-    return Runtime::Format("開催期間：{0} まで", FormatPtPeriod(end, true));
+    return "開催期間：" + UntilText(end);
 }
 
 std::string WeekJp(DateTime time) {

@@ -15,7 +15,8 @@ std::string FormatPtHistory(DateTime time);
 // "12/20 23:59" and "12/20(日)23:59". A period's end is shown as its last second with `isMinus1Second`.
 std::string FormatPtPeriod(DateTime time, bool isMinus1Second = false);
 std::string FormatPtPeriodAndWeek(DateTime time, bool isMinus1Second = false);
-// "開催期間：12/20 23:59 まで"
+// "12/20 23:59 まで" and "開催期間：12/20 23:59 まで", for a period that ends on the 21st at midnight.
+std::string UntilText(DateTime end);
 std::string PeriodEndText(DateTime end);
 std::string WeekJp(DateTime time);
 

@@ -13,6 +13,11 @@ std::string ToStringComma(const Number& value) {
     return Runtime::Format("{0:#,0}", value);
 }
 
+// A quantity or a price beside its picture: "x1,500".
+inline std::string CountText(std::int64_t count) {
+    return "x" + ToStringComma(count);
+}
+
 // With no-break spaces for blanks, so that a line never breaks at one.
 inline std::string ReplaceHalfSpace(std::string_view text) {
     return Runtime::Replace(text, " ", "\u00A0");

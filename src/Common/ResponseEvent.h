@@ -139,6 +139,7 @@ inline struct GachaSingleResultRecord {
     int inventoryCount = 0;
     bool possibleLevelup = false;
     bool newable = false;
+    // For copies over the limit.
     int barterMedal = 0;
 } GachaSingleResult;
 

@@ -1,5 +1,7 @@
 #include "Service/AndroidBackKeyService.h"
 
+#include <array>
+
 #include "Engine/Input/Input.h"
 #include "Service/Manager/Modals.h"
 #include "Service/Manager/Scenes.h"

@@ -1,5 +1,6 @@
 #include "Driver/Journey.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <iostream>

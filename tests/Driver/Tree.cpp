@@ -1,5 +1,7 @@
 #include "Driver/Tree.h"
 
+#include <fmt/format.h>
+
 #include "Driver/Pointer.h"
 #include "Engine/Core/World.h"
 #include "Engine/Graphics/Canvas.h"

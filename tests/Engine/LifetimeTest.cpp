@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Support/EngineTest.h"
 
 namespace Engine {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "Engine/Timeline/PlayableDirector.h"
 
 #include <gtest/gtest.h>

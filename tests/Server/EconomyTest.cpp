@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Server/ServerTest.h"
 
 namespace Server::Tests {

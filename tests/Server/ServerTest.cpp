@@ -1,6 +1,9 @@
 #include "Server/ServerTest.h"
 
 #define MSGPACK_NO_BOOST
+#include <span>
+
+#include <fmt/format.h>
 #include <httplib.h>
 #include <msgpack.hpp>
 

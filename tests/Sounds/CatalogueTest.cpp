@@ -1,5 +1,7 @@
 // Holds the baked sounds against the catalogues that the client asks for them by.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

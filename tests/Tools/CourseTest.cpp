@@ -1,5 +1,7 @@
 // The two ways to a course file: composing patterns, and exporting an authoring file.
 
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "Baker/Courses/Composer.h"

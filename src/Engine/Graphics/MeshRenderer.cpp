@@ -1,5 +1,6 @@
 #include "Engine/Graphics/MeshRenderer.h"
 
+#include <array>
 #include <numbers>
 
 #include <glm/ext/matrix_transform.hpp>

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Picture.h"
 
 #include <cstring>
+#include <memory>
 
 #include <stb_image.h>
 #include <stb_image_write.h>

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/SpriteRenderer.h"
 
+#include <array>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>

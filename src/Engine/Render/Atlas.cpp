@@ -1,5 +1,8 @@
 #include "Engine/Render/Atlas.h"
 
+#include <array>
+#include <optional>
+
 #include <stb_rect_pack.h>
 
 namespace Engine {

@@ -1,5 +1,6 @@
 #include "Engine/Render/GlyphCache.h"
 
+#include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <glm/geometric.hpp>

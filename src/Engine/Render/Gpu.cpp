@@ -1,6 +1,7 @@
 #include "Engine/Render/Gpu.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "Engine/Graphics/Screen.h"
 #include "Runtime/Errors.h"

@@ -1,7 +1,9 @@
 #include "Engine/Text/Fonts.h"
 
+#include <array>
 #include <set>
 
+#include <fmt/format.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 

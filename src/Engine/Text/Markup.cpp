@@ -1,6 +1,8 @@
 #include "Engine/Text/Markup.h"
 
 #include <charconv>
+#include <map>
+#include <optional>
 
 namespace Engine {
 

@@ -1,5 +1,7 @@
 #include "Engine/Text/Shaping.h"
 
+#include <memory>
+
 #include <hb.h>
 #include <unicode/ubrk.h>
 #include <unicode/utf8.h>

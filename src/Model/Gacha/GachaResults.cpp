@@ -26,8 +26,7 @@ void GachaBoard::Reset() {
 GachaResultData GachaBoard::MakeGachaResultDataSingle() {
     const auto& event = Board::GachaSingleResult;
     if (event.inventoryId == 0) throw Runtime::InvalidOperationError("The gacha's answer has no result.");
-    return {event.gachaId,         event.inventoryId, event.inventoryForeignId, event.inventoryCount,
-            event.possibleLevelup, event.newable,     event.barterMedal};
+    return event;
 }
 
 std::vector<GachaResultData> GachaBoard::MakeGachaResultDataBundle() {

@@ -5,20 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Common/ResponseEvent.h"
 #include "Engine/Assets/Asset.h"
 
 namespace Zd {
 
-struct GachaResultData {
-    int gachaId = 0;
-    int inventoryId = 0;
-    int inventoryForeignId = 0;
-    int inventoryCount = 0;
-    bool possibleLevelup = false;
-    bool newable = false;
-    // For copies over the limit.
-    int barterMedal = 0;
-};
+using GachaResultData = Common::ResponseEvent::GachaSingleResultRecord;
 
 struct GachaResultInfo {
     int sliderMin = 0;

@@ -1,5 +1,7 @@
 #include "Platform/Bundles/Bundles.h"
 
+#include <array>
+
 #include <openssl/sha.h>
 
 #include <fmt/format.h>

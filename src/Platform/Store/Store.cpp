@@ -1,5 +1,6 @@
 #include "Platform/Store/Store.h"
 
+#include <algorithm>
 #include <random>
 
 #include "Platform/Overlays/Overlays.h"

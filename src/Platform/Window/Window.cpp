@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "Engine/Core/Frame.h"
 #include "Engine/Core/World.h"

@@ -1,5 +1,7 @@
 #include "Platform/Window/WindowEvents.h"
 
+#include <map>
+
 #include <SDL.h>
 
 #include "Engine/Core/World.h"

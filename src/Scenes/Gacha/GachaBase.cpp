@@ -2,6 +2,7 @@
 
 #include "API/Player/GachaHistoryTables.h"
 #include "Common/Assets/AssetManager.h"
+#include "Common/Extensions.h"
 #include "Runtime/Timers.h"
 #include "Service/Manager/Modals.h"
 #include "View/Gacha/GachaControls.h"
@@ -29,7 +30,7 @@ void GachaBase::UpdateGacha(Row<GachaEntity> row) {
     gachaTypeBall->SetActive(!isOnceDaily && !gacha->IsGachaFree());
     gachaTypeFree->SetActive(!isOnceDaily && gacha->IsGachaFree());
     if (isOnceDaily) {
-        textGachaOnceDailySinglePriceAfter->SetText(View::PriceText(gacha->onceDailySingleInventoryCount));
+        textGachaOnceDailySinglePriceAfter->SetText(CountText(gacha->onceDailySingleInventoryCount));
         // The pull is used by an answer, and comes back by the clock.
         Watch(APIData::userGachaOnceDailyHolder.all.RP(), [this] { PreOnceDailySingleGacha(); });
         Watch(Interval(1), [this] { PreOnceDailySingleGacha(); });

@@ -110,8 +110,8 @@ class ResultLevelUp : public MainResultBase {
         mainResult->limitText->SetActive(false);
         SoundLib::ResultUserLevelUpSound();
         scoreLayout->ShowScore(std::min(Run().afterUserLevel, highestLevelShown));
-        levelBounusText->SetText("x" + ToStringComma(Run().levelUpBounusPercent) + "%");
-        medalText->SetText("x" + ToStringComma(Run().levelupRewardMedal));
+        levelBounusText->SetText(CountText(Run().levelUpBounusPercent) + "%");
+        medalText->SetText(CountText(Run().levelupRewardMedal));
     }
 
     void Hide() override {

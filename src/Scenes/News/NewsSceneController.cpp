@@ -8,6 +8,7 @@
 #include "Scenes/SceneBase.h"
 #include "Service/AndroidBackKeyService.h"
 #include "Service/RequestConnectService.h"
+#include "UI/Buttons/ButtonOnClick.h"
 
 namespace Zd::Scenes {
 

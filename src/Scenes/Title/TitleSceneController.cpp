@@ -11,6 +11,7 @@
 #include "Scenes/Title/TitleBanner.h"
 #include "Service/Manager/Notifications.h"
 #include "Service/Modal/ShowModal.h"
+#include "UI/Buttons/ButtonOnClick.h"
 #include "View/Account/LegalDialogs.h"
 #include "View/Title/ModalRunSaveContinue.h"
 #include "View/Title/ModalTitleMenu.h"

@@ -12,6 +12,7 @@
 #include "Service/Manager/Attribution.h"
 #include "Service/Manager/Notifications.h"
 #include "Service/Modal/ShowModal.h"
+#include "UI/Buttons/ButtonOnClick.h"
 #include "View/Account/BirthDayDialogs.h"
 
 namespace Zd::Scenes {

@@ -2,6 +2,7 @@
 
 #include "API/Master/ItemTables.h"
 #include "Common/Assets/AssetManager.h"
+#include "Common/Extensions.h"
 #include "Runtime/Strings.h"
 #include "Service/Manager/Modals.h"
 #include "View/Collection/DetailDialogs.h"
@@ -25,7 +26,7 @@ void BargainGoods::Show(const Row<BargainArticleEntity>& article) {
     goods_ = InventoryDetail::Make(article);
     frame->Show(DesignCodeToItemBackground(article->designCode));
     ShowWhenLoaded(imageItem, AssetManager::LoadIconDetail(goods_.inventoryId, goods_.inventoryForeignId));
-    textItemCount->SetText(article->takeInventoryCount > 1 ? Format("x{0:#,0}", article->takeInventoryCount) : "");
+    textItemCount->SetText(article->takeInventoryCount > 1 ? CountText(article->takeInventoryCount) : "");
     stars->Show(goods_.rare);
 
     const bool hasDetail =

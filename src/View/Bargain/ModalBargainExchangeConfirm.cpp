@@ -2,11 +2,9 @@
 #include "API/Player/AccountTable.h"
 #include "Common/Extensions.h"
 #include "Service/Modal/Modal.h"
-#include "Service/Modal/ShowModal.h"
 #include "View/Bargain/BargainDialogs.h"
 #include "View/Bargain/BargainGoods.h"
 #include "View/Bargain/BargainOrder.h"
-#include "View/Shop/ShopForms.h"
 
 namespace Zd::View {
 
@@ -20,7 +18,6 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
     Bound<ButtonOnClick> buttonExchange{this, "buttonExchange"};
     Bound<ButtonOnClick> buttonPlus{this, "buttonPlus"};
     Bound<ButtonOnClick> buttonMinus{this, "buttonMinus"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     BargainOrder order_;
     // As it was sent: the count can still be changed while the dialog closes.
     int boughtCount_ = 0;
@@ -30,7 +27,6 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
     void OnAwake() override {
         Watch(buttonMinus->onClick, [this] { ChangeCount(-1); });
         Watch(buttonPlus->onClick, [this] { ChangeCount(+1); });
-        Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
         Watch(buttonExchange->onClick, [this] {
             if (boughtCount_ == 0 && order_.Obstacle(Medals()).empty()) Forget(BargainBuyExec());
         });

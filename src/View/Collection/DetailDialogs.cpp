@@ -3,12 +3,10 @@
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
-#include "Service/Modal/ShowModal.h"
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/ModalOtomoCheerSet.h"
 #include "View/Collection/SkillDetailInfo.h"
-#include "View/Shop/ShopForms.h"
 
 namespace Zd::View {
 
@@ -55,13 +53,11 @@ private:
     Bound<Object> buttons{this, "buttons"};
     Bound<ButtonOnClick> buttonCostume{this, "buttonCostume"};
     Bound<ButtonOnClick> buttonLevelup{this, "buttonLevelup"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
 
     void OnAwake() override {
         this->Watch(buttonCostume->onClick, [this] { Equip(); });
         this->Watch(buttonLevelup->onClick,
                     [this] { Manager::Modal::Create(typename Side::LevelupConfirmForm{Id()}); });
-        this->Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {

@@ -2,11 +2,9 @@
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
-#include "Service/Modal/ShowModal.h"
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"
 #include "View/Collection/SkillDetailInfo.h"
-#include "View/Shop/ShopForms.h"
 
 namespace Zd::View {
 
@@ -39,12 +37,10 @@ class LevelupConfirm : public LevelStepDialog<Side, typename Side::LevelupConfir
     Bound<Text> textNeedMedal{this, "textNeedMedal"};
     Bound<Text> textUserMedal{this, "textUserMedal"};
     Bound<ButtonOnClick> buttonOK{this, "buttonOK"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     bool isLevelupExec_ = false;
 
     void OnAwake() override {
         this->Watch(buttonOK->onClick, [this] { Forget(LevelupExecImple()); });
-        this->Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {

@@ -1,5 +1,6 @@
 #include "View/Gacha/GachaControls.h"
 
+#include "Common/Extensions.h"
 #include "Engine/Assets/Resources.h"
 #include "UI/Buttons/ButtonOnClick.h"
 
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(GachaTickets);
 
 void GachaButton::ShowPrice(const GachaEntity& gacha) const {
     const Model::ConsumeRule& rule = Model::ConsumeRule::Of(consumeType_);
-    if (rule.CostsBalls()) GetObject()->Child("textPrice")->GetComponent<Text>()->SetText(PriceText(rule.Price(gacha)));
+    if (rule.CostsBalls()) GetObject()->Child("textPrice")->GetComponent<Text>()->SetText(CountText(rule.Price(gacha)));
 }
 
 Stream<Model::ConsumeType> GachaButton::OnChosen() const {

@@ -7,11 +7,6 @@
 
 namespace Zd::View {
 
-// "x1,500"
-inline std::string PriceText(int price) {
-    return Format("x{0:#,0}", price);
-}
-
 // Beside a ButtonOnClick: the pull of its `consumeType`. One that costs balls has a text "textPrice" under it.
 class GachaButton : public Component {
 public:

@@ -4,9 +4,7 @@
 
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
-#include "Service/Modal/ShowModal.h"
 #include "View/Gacha/GachaControls.h"
-#include "View/Shop/ShopForms.h"
 #include "View/Web/ModalWebViewBase.h"
 
 namespace Zd::View {
@@ -15,7 +13,6 @@ class ModalGachaConfirm : public Modal<ModalGachaConfirmForm> {
     using Payment = Model::ConsumeRule::Payment;
 
     Bound<ButtonOnClick> buttonOK{this, "buttonOK"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     Bound<Text> textName{this, "textName"};
     Bound<Text> textGachaPattern{this, "textGachaPattern"};
     Bound<Text> textGachaPrice{this, "textGachaPrice"};
@@ -30,7 +27,6 @@ class ModalGachaConfirm : public Modal<ModalGachaConfirmForm> {
     void OnAwake() override {
         Watch(buttonOK->onClick, [this] { isOK_ = true; });
         CloseOn(buttonOK);
-        Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {
@@ -43,7 +39,7 @@ class ModalGachaConfirm : public Modal<ModalGachaConfirmForm> {
 
         textName->SetText(ReplaceHalfSpace(form->gacha->name.Get()));
         textGachaPattern->SetText(rule.pattern);
-        textGachaPrice->SetText(PriceText(rule.Price(*form->gacha)));
+        textGachaPrice->SetText(CountText(rule.Price(*form->gacha)));
         textUserBallLabel->SetText(isPaid ? "有償おべるーん所持数" : "おべるーん所持数");
         textUserBall->SetText(ToStringComma(rule.Balance()));
         Manager::Audio::PlayVOICE(VoiceList::pibbo_066);

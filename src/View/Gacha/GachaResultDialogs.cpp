@@ -42,7 +42,7 @@ public:
         textCount->SetText(Format("x{0}", data.inventoryCount));
         imageNew->SetActive(data.newable);
         textExchangeMedal->GetObject()->Parent()->SetActive(data.barterMedal > 0);
-        textExchangeMedal->SetText(PriceText(data.barterMedal));
+        textExchangeMedal->SetText(CountText(data.barterMedal));
     }
 
 private:

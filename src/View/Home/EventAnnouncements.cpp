@@ -3,6 +3,7 @@
 #include "API/Master/MissionTables.h"
 #include "API/Master/TreasureTables.h"
 #include "Common/Assets/AssetManager.h"
+#include "Common/DateTimeExtension.h"
 #include "Service/Modal/Modal.h"
 #include "View/Home/Announcement.h"
 #include "View/Home/LoginEventForms.h"
@@ -16,7 +17,7 @@ class ModalMissionNew : public Modal<ModalMissionNewForm> {
 
     void OnInit() override {
         const Row<MissionGroupEntity> group = APIData::missionGroupHolder.GetByPrimary(form->missionGroupId);
-        textPeriod->SetText("開催期間：" + UntilText(group->publishEnd));
+        textPeriod->SetText(DateTimeExtension::PeriodEndText(group->publishEnd));
         missioniItem->MissionDetail(form->missionGroupId, form->missionGroupMissionSubno);
         Announce(VoiceList::pibbo_109);
     }
@@ -34,7 +35,7 @@ class TreasureAnnouncement : public Modal<Form> {
         if (!event) return this->Close();
         if (imageTreasureItem) ShowWhenLoaded(imageTreasureItem, AssetManager::LoadTreasureIconL(event->id));
         textExplain->SetText((*event).*comment);
-        textPeriod->SetText(UntilText(event->publishEnd));
+        textPeriod->SetText(DateTimeExtension::UntilText(event->publishEnd));
         Announce(VoiceList::pibbo_185);
     }
 };

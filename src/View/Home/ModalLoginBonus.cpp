@@ -2,6 +2,8 @@
 
 #include "API/Master/MissionTables.h"
 #include "Common/Assets/AssetManager.h"
+#include "Common/DateTimeExtension.h"
+#include "Common/Extensions.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Graphics/Canvas.h"
 #include "Engine/Tween/Tweens.h"
@@ -16,7 +18,7 @@ public:
     void UpdateLoginBonusItem(const LoginBonusEntity& bonus, int today) {
         imageNo->SetSprite(OfDay(spriteNos_, bonus.no));
         imageBackground->SetSprite(OfDay(spriteBackgrounds_, bonus.no));
-        textCount->SetText(Format("x{0:#,0}", bonus.inventoryCount));
+        textCount->SetText(CountText(bonus.inventoryCount));
         ShowWhenLoaded(imageReward, AssetManager::LoadIconReward(bonus.inventoryId, bonus.inventoryForeignId));
         imageShadow->SetActive(bonus.no < today);
         imageStamp->SetActive(bonus.no < today);

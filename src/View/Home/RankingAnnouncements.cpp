@@ -2,6 +2,7 @@
 
 #include "API/Master/ItemTables.h"
 #include "API/Player/AccountTable.h"
+#include "Common/DateTimeExtension.h"
 #include "Service/Modal/Modal.h"
 #include "View/Home/Announcement.h"
 #include "View/Home/LoginEventForms.h"
@@ -20,7 +21,7 @@ class ModalRankingStart : public Modal<ModalRankingStartForm> {
         if (!form->mRanking) return Close();
         rankingClassInfo->UpdateRankingClassInfo(APIData::userHolder.GetLoginUser()->GetRunClassEntity());
         textRankingTitle->SetText(form->mRanking->name);
-        textRankingPeriod->SetText(UntilText(form->mRanking->rankingEnd));
+        textRankingPeriod->SetText(DateTimeExtension::UntilText(form->mRanking->rankingEnd));
         Announce(VoiceList::pibbo_185);
     }
 };

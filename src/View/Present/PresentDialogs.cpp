@@ -1,6 +1,7 @@
 #include "View/Present/PresentDialogs.h"
 
 #include "API/Master/ItemTables.h"
+#include "Common/Extensions.h"
 #include "Service/Modal/Modal.h"
 #include "UI/Items/InventoryImage.h"
 
@@ -11,7 +12,7 @@ class PresentResultModal : public Modal<Form> {
 protected:
     void ShowSurplus(int barterMedal, bool isOverLimit) const {
         barter->SetActive(barterMedal > 0);
-        textMedalCount->SetText(Format("x{0:#,0}", barterMedal));
+        textMedalCount->SetText(CountText(barterMedal));
         alertInventoryOver->SetActive(isOverLimit);
     }
 
@@ -34,7 +35,7 @@ class ModalPresentReceiveResult : public PresentResultModal<ModalPresentReceiveR
         inventoryImage->SetInventoryIconReward(item);
         textName->SetText(item.name);
         result->SetActive(received.inventoryCountBehavior > 0);
-        textCount->SetText(Format("x{0:#,0}", received.inventoryCountBehavior));
+        textCount->SetText(CountText(received.inventoryCountBehavior));
         ShowSurplus(received.barterMedal, IsOverLimit(received));
     }
 

@@ -1,6 +1,7 @@
 #include "View/Present/PresentLists.h"
 
 #include "Common/DateTimeExtension.h"
+#include "Common/Extensions.h"
 #include "Common/InventoryDetail.h"
 #include "Runtime/Timers.h"
 #include "UI/Buttons/ButtonOnClick.h"
@@ -16,7 +17,7 @@ protected:
         inventoryImage->SetInventoryIconReward(detail);
         textExplain->SetText(present.comment);
         textName->SetText(detail.name);
-        textCount->SetText(Format("x{0:#,0}", present.inventoryCount));
+        textCount->SetText(CountText(present.inventoryCount));
     }
 
     Bound<Text> textReceiveDate{this, "textReceiveDate"};

@@ -24,7 +24,7 @@ void RankingInfo::SetRankingStateInfo(const Row<RunRankingEntity>& period) const
         textStateEnd->SetText("ランキング終了！");
         textExplain->SetText("※ごほうびはプレゼントボックスよりお受け取りください。");
     } else if (isOver) {
-        textPeriod->SetText(Format("集計期間：{0} まで", DateTimeExtension::FormatPtPeriod(period->rankingFix, true)));
+        textPeriod->SetText("集計期間：" + DateTimeExtension::UntilText(period->rankingFix));
         textStateEnd->SetText("ランキング集計中！");
         textExplain->SetText("\u3000");
     } else {

@@ -1,6 +1,7 @@
 #include "View/Ranking/RankingRewardItemBase.h"
 
 #include "Common/Assets/AssetManager.h"
+#include "Common/Extensions.h"
 
 namespace Zd::View {
 
@@ -12,7 +13,7 @@ void RankingRewardItemBase::UpdateReward(const Row<RunClassRankingPrizeInventory
 
 void RankingRewardItemBase::UpdateReward(const RankingReward& reward) const {
     if (reward.inventoryId == 0) return;
-    textRewardCount->SetText(Format("x{0:#,0}", reward.count));
+    textRewardCount->SetText(CountText(reward.count));
     ShowWhenLoaded(imageReward, AssetManager::LoadIconReward(reward.inventoryId, reward.foreginId));
 }
 

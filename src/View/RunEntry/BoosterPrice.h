@@ -4,6 +4,7 @@
 
 #include "API/Master/GachaTables.h"
 #include "API/Player/AccountTable.h"
+#include "Common/Extensions.h"
 #include "Service/Modal/ShowModal.h"
 #include "View/Shop/ShopForms.h"
 
@@ -15,7 +16,7 @@ public:
     BoosterPrice(const BoosterGachaEntity& gacha, bool isExchange)
         : balls_(isExchange ? gacha.exchangeInventoryCount : gacha.inventoryCount) {}
 
-    std::string ToString() const { return Format("x{0:#,0}", balls_); }
+    std::string ToString() const { return CountText(balls_); }
 
     // Whether the player has the balls. If not, the way to the shop is offered.
     bool Demand() const {

@@ -14,7 +14,6 @@ namespace Zd::View {
 
 class ModalBoosterGachaConfirm : public Modal<ModalBoosterGachaConfirmForm> {
     Bound<ButtonOnClick> buttonOK{this, "buttonOK"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     Bound<Object> boosterGachaSingle{this, "boosterGachaSingle"};
     Bound<Object> boosterGachaAd{this, "boosterGachaAd"};
     Bound<Object> boosterExchange{this, "boosterExchange"};
@@ -22,7 +21,6 @@ class ModalBoosterGachaConfirm : public Modal<ModalBoosterGachaConfirmForm> {
 
     void OnAwake() override {
         Watch(buttonOK->onClick, [this] { BoosterGachaExec(); });
-        Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
     }
 
     void OnInit() override {

@@ -25,7 +25,6 @@ class ModalRunMenu : public Modal<ModalRunMenuForm> {
     Bound<ButtonOnClick> buttonBoosterGachaRatio{this, "buttonBoosterGachaRatio"};
     Bound<ButtonOnClick> buttonBoosterGachaHelp{this, "buttonBoosterGachaHelp"};
     Bound<ButtonOnClick> buttonRunStart{this, "buttonRunStart"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
 
     void OnAwake() override {
         Watch(buttonBoosterGachaSingle->onClick, [this] { BoosterGachaConfirmExec(BoosterConsumeType::single); });
@@ -34,7 +33,6 @@ class ModalRunMenu : public Modal<ModalRunMenuForm> {
               [this] { Manager::Modal::Create(ModalBoosterGachaRatioForm{boosterGacha_->id}); });
         Watch(buttonBoosterGachaHelp->onClick,
               [this] { Manager::Modal::Create(ModalBoosterGachaHelpForm{boosterGacha_->id}); });
-        Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
         Watch(buttonRunStart->onClick, [this] {
             // The run uses the booster up.
             AppParmanentData::isRunMenuRefresh = true;

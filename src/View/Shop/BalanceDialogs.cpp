@@ -5,6 +5,7 @@
 #include "API/Player/AccountTable.h"
 #include "API/Player/EventTables.h"
 #include "Common/DateTimeExtension.h"
+#include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
 #include "UI/Lists/ListInitializer.h"
@@ -18,8 +19,8 @@ class ModalPaymentInfo : public Modal<ModalPaymentInfoForm> {
 
     void OnAwake() override {
         const auto user = APIData::userHolder.GetLoginUser();
-        Watch(user->ballPaid, [this](int count) { textPaymentCharge->SetText(Format("{0:#,0}", count)); });
-        Watch(user->ballFree, [this](int count) { textPaymentFree->SetText(Format("{0:#,0}", count)); });
+        Watch(user->ballPaid, [this](int count) { textPaymentCharge->SetText(ToStringComma(count)); });
+        Watch(user->ballFree, [this](int count) { textPaymentFree->SetText(ToStringComma(count)); });
     }
 
     void OnInit() override { Manager::Audio::PlayVOICE(VoiceList::pibbo_145); }

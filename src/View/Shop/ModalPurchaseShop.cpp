@@ -5,7 +5,6 @@
 #include "Common/PurchaseManager.h"
 #include "Service/Manager/Audio.h"
 #include "Service/Modal/Modal.h"
-#include "Service/Modal/ShowModal.h"
 #include "UI/Buttons/NavigationButtons.h"
 #include "UI/Items/InventoryImage.h"
 #include "View/Shop/ShopForms.h"
@@ -52,7 +51,6 @@ class ModalPurchaseShop : public Modal<ModalPurchaseShopForm> {
     Bound<Object> transformPurchaseItem{this, "transformPurchaseItem"};
     Bound<Object> purchaseItemBase{this, "purchaseItemBase"};
     Bound<Object> initializeFailure{this, "initializeFailure"};
-    Bound<ButtonOnClick> buttonLegal{this, "buttonLegal"};
     Bound<ButtonModalClose> buttonModalClose{this, "buttonClose"};
 
     void OnAwake() override {
@@ -66,7 +64,6 @@ class ModalPurchaseShop : public Modal<ModalPurchaseShopForm> {
         if (!isClosed) BuildRows(products);
 
         Manager::Audio::PlayVOICE(VoiceList::pibbo_155);
-        Watch(buttonLegal->onClick, ShowModal<ModalPurchaseLegalForm>);
         buttonModalClose->closeAction = [] { Call(PurchaseManager::instance()->purchaseCloseCallback); };
     }
 

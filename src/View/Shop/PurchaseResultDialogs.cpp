@@ -2,6 +2,7 @@
 
 #include "API/Master/ShopTables.h"
 #include "API/Player/AccountTable.h"
+#include "Common/Extensions.h"
 #include "Service/Modal/Modal.h"
 #include "UI/Items/InventoryImage.h"
 #include "View/Shop/ShopForms.h"
@@ -16,7 +17,7 @@ class ModalPurchaseShopResult : public Modal<ModalPurchaseShopResultForm> {
 
     void OnInit() override {
         const auto row = APIData::paymentProductHolder.GetByProductCode(form->product.definition.id);
-        textUserPurchase->SetText(Format("{0:#,0}", APIData::userHolder.GetLoginUser()->ball));
+        textUserPurchase->SetText(ToStringComma(APIData::userHolder.GetLoginUser()->ball));
         textBuyCount->SetText(Format("x{0}", row->takeBallPaid));
         resume->SetActive(form->isPendingPruchase);
         inventoryImage->SetInventoryDetail({InventoryData::IdBall, 0}, true, true);

@@ -1,6 +1,7 @@
 // The small dialogs: why a purchase cannot be made, consent, too few balls, the legal notices, and a failed movie.
 
 #include "API/Player/AccountTable.h"
+#include "Common/Extensions.h"
 #include "Common/PurchaseManager.h"
 #include "View/Shop/ShopForms.h"
 #include "View/Web/ModalWebViewBase.h"
@@ -60,7 +61,7 @@ class ModalPurchasePaymentConfirm : public Modal<ModalPurchasePaymentConfirmForm
         textTitle->SetText(balls + "不足");
         textExplain->SetText(balls + "が不足しています");
         textUserBallLabel->SetText(balls + "所持数");
-        textUserBall->SetText(Format("{0:#,0}", form->isPaid ? user->ballPaid : user->ball));
+        textUserBall->SetText(ToStringComma(form->isPaid ? user->ballPaid : user->ball));
     }
 
     void OnPostClosed() override {

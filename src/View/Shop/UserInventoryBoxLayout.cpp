@@ -1,6 +1,7 @@
 // A box that shows one of the player's balances, chosen by its attribute "inventoryId", and follows it.
 
 #include "API/Player/AccountTable.h"
+#include "Common/Extensions.h"
 #include "Common/Prelude.h"
 
 namespace Zd::View {
@@ -30,7 +31,7 @@ class UserInventoryBoxLayout : public Component {
         textLabel->SetText(label);
         imageBall->SetActive(inventoryId_ != InventoryDataType::Medal);
         imageMedal->SetActive(inventoryId_ == InventoryDataType::Medal);
-        Watch(balance, [this](int count) { textInventoryCount->SetText(Format("{0:#,0}", count)); });
+        Watch(balance, [this](int count) { textInventoryCount->SetText(ToStringComma(count)); });
     }
 };
 

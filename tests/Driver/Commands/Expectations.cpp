@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "Driver/Journey.h"
 #include "Engine/Core/World.h"
 #include "Runtime/Strings.h"

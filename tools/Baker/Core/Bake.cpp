@@ -1,5 +1,7 @@
 #include "Baker/Core/Bake.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Baker/Core/BakeError.h"

@@ -1,5 +1,7 @@
 #include "Scenes/Main/Road/StartRoad.h"
 
+#include <array>
+
 #include "Runtime/Random.h"
 #include "Scenes/Main/Effects/CompanionAnimation.h"
 
