@@ -17,6 +17,16 @@ std::unique_ptr<Zd::Config::Settings> LoadSettings(const Options& options) {
     return settings;
 }
 
+// A game that cannot save would register a player and lose the account at its end, so it does not start.
+std::unique_ptr<Platform::Preferences> OpenPreferences(const std::filesystem::path& dataFolder) try {
+    Runtime::SaveFile(dataFolder / "probe", "?");
+    std::filesystem::remove(dataFolder / "probe");
+    return make_unique<Platform::Preferences>(dataFolder / "preferences.json");
+} catch (const Runtime::FileError& error) {
+    throw Runtime::FileError("The game cannot save in " + dataFolder.string() +
+                             ". Make that folder writable, or name another with --data.\n" + error.what());
+}
+
 // Nobody has listed the products with this store, so it sells what the catalogue names, at the catalogue's prices.
 std::optional<Platform::Store::Offer> OfferFromCatalogue(const std::string& productCode) {
     for (const auto& product : Zd::API::APIData::paymentProductHolder.all.entities) {
@@ -32,7 +42,7 @@ Application::Application(const Options& options)
       resources_(
           make_unique<Engine::Resources>(Engine::Package::OpenFolder(Runtime::ProgramRoot() / "assets/resources"))),
       device_(make_unique<Platform::Device>(Platform::Device::Detect())),
-      preferences_(make_unique<Platform::Preferences>(options.dataFolder / "preferences.json")),
+      preferences_(OpenPreferences(options.dataFolder)),
       http_(make_unique<Platform::CurlHttp>()),
       bundles_(make_unique<Platform::Bundles>(options.dataFolder / "bundles")),
       journal_(make_unique<Platform::Journal>(options.dataFolder / "device.log")),

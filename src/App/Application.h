@@ -36,7 +36,7 @@ struct Options {
 
 class Application {
 public:
-    // Throws if a setting is bad or the assets are missing.
+    // Throws if a setting is bad, the assets are missing or nothing can be saved.
     explicit Application(const Options& options);
 
     // Asks for the first scene, which loads in the next frame.

@@ -13,8 +13,10 @@ Platform::Preferences& Store() {
     return Runtime::Provided<Platform::Preferences>();
 }
 
+bool isSaveHeldBack = false;
+
 void Save() {
-    Runtime::Guarded([] { Store().Save(); });
+    if (!isSaveHeldBack) Runtime::Guarded([] { Store().Save(); });
 }
 
 }  // namespace
@@ -65,6 +67,13 @@ SavedFilter::SavedFilter(const std::string& key)
 
 bool SavedFilter::IsNarrowing() const {
     return initialized && (!rareAll || std::ranges::any_of(rare, &Saved<bool>::Get) || have || levelup);
+}
+
+void SaveTogether(const std::function<void()>& changes) {
+    isSaveHeldBack = true;
+    Runtime::Guarded(changes);
+    isSaveHeldBack = false;
+    Save();
 }
 
 void DeleteAllSaved() {

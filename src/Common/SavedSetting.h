@@ -4,6 +4,7 @@
 // A save that fails is reported and the game goes on with the new value, which the next save tries again.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Zd::Common {
@@ -57,6 +58,9 @@ struct SavedFilter {
     Saved<bool> levelup;
     Saved<bool> desc;
 };
+
+// What `changes` sets reaches the disk in one write, so that no kill can leave half of it there.
+void SaveTogether(const std::function<void()>& changes);
 
 // Deletes every key of the store.
 void DeleteAllSaved();

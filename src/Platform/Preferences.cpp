@@ -29,6 +29,15 @@ std::optional<Values> Parse(const std::string& text) {
     return values;
 }
 
+// The store holds the only key to the player's account, so it is kept twice.
+fs::path SpareOf(const fs::path& file) {
+    return file.string() + ".spare";
+}
+
+std::optional<Values> Read(const fs::path& file) {
+    return Parse(Runtime::TryReadFile(file).value_or(""));
+}
+
 void SetAside(const fs::path& file) {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -41,11 +50,13 @@ void SetAside(const fs::path& file) {
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (!fs::exists(file_)) return;
-    if (const std::optional<Values> values = Parse(Runtime::TryReadFile(file_).value_or(""))) {
+    if (const std::optional<Values> values = Read(file_)) {
         saved_ = values_ = *values;
-    } else {
-        SetAside(file_);
+        return;
     }
+    SetAside(file_);
+    values_ = Read(SpareOf(file_)).value_or(Values());
+    Save();
 }
 
 void Preferences::Save() {
@@ -54,8 +65,8 @@ void Preferences::Save() {
     for (const auto& [key, value] : values_) {
         std::visit([&](const auto& held) { object[key] = held; }, value);
     }
-    Runtime::SaveFile(file_, object.dump(2, ' ', false, json::error_handler_t::replace) + '\n',
-                      Runtime::FileAccess::OwnerOnly);
+    const std::string text = object.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    for (const fs::path& copy : {file_, SpareOf(file_)}) Runtime::SaveFile(copy, text, Runtime::FileAccess::OwnerOnly);
     saved_ = values_;
 }
 

@@ -16,7 +16,8 @@ public:
 
     // A store that is never saved.
     Preferences() = default;
-    // Reads the file. One that cannot be read is set aside under another name, and the store starts empty.
+    // Reads the file. One that cannot be read is set aside under another name, and its spare copy is read in its
+    // place; failing that too, the store starts empty.
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }

@@ -59,8 +59,9 @@ bool Host::RunOneLaunch() {
     const pid_t game = SpawnGame(sockets[1], memory_);
     link.Send({"state", state_.Serialize()});
 
-    const std::size_t firstLine = state_.nextLine;
+    bool handedBack = false;
     while (const std::optional<Message> question = link.Receive()) {
+        handedBack = question->kind == "state";
         try {
             link.Send({"answer", Answer(*question)});
         } catch (const std::exception& error) {
@@ -70,11 +71,24 @@ bool Host::RunOneLaunch() {
 
     int status = 0;
     ::waitpid(game, &status, 0);
-    if (status == 0 && state_.nextLine > firstLine) return true;
+    const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    if (handedBack && (status == 0 || wasKilled)) return true;
+    ShowFailure(status);
+    return false;
+}
+
+void Host::Note(const std::string& action) {
+    constexpr std::size_t actionsKept = 40;
+    lastActions_.push_back(action);
+    if (lastActions_.size() > actionsKept) lastActions_.pop_front();
+}
+
+void Host::ShowFailure(int status) const {
+    if (!lastActions_.empty()) std::cout << "The last actions, with --seed " << state_.seed << ":\n";
+    for (const std::string& action : lastActions_) std::cout << "  " << action << '\n';
     const Line& line = state_.lines.at(shared_.runningLine);
     std::cout << "FAILED at " << line.place << ": " << line.text << std::endl;
     if (WIFSIGNALED(status)) std::cout << "The game ended: " << ::strsignal(WTERMSIG(status)) << std::endl;
-    return false;
 }
 
 std::string Host::Answer(const Message& question) {
@@ -82,6 +96,7 @@ std::string Host::Answer(const Message& question) {
     if (kind == "url") return state_.serverUrl.empty() ? GetServer().Url() : state_.serverUrl;
     if (kind == "command") return GetServer().Command(text);
     if (kind == "reports") return NewReports();
+    if (kind == "note") Note(text);
     if (kind == "state") state_ = JourneyState::Parse(text);
     return {};
 }

@@ -20,6 +20,8 @@ private:
     bool RunOneLaunch();
     std::string Answer(const Message& question);
     std::string NewReports();
+    void Note(const std::string& action);
+    void ShowFailure(int status) const;
     Server::LocalServer& GetServer();
 
     JourneyState state_;
@@ -28,6 +30,7 @@ private:
     Shared& shared_;
     std::optional<Server::LocalServer> server_;
     std::size_t reportsSeen_ = 0;
+    std::deque<std::string> lastActions_;
 };
 
 }  // namespace Driver

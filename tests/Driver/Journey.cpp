@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "App/Application.h"
+#include "Driver/Rough/Errands.h"
 #include "Driver/Tree.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Graphics/Screen.h"
@@ -49,10 +51,28 @@ bool Journey::Run() {
         ShowFailure(error);
         passed = false;
     }
+    passed && ending_ == Ending::Killed ? Kill() : HandBack();
+    return passed;
+}
+
+void Journey::HandBack() const {
     Ask("state", state.Serialize());
     std::cout.flush();
-    if (passed && ending_ == Ending::Killed) std::_Exit(0);
-    return passed;
+}
+
+void Journey::Kill() {
+    HandBack();
+    std::raise(SIGKILL);
+}
+
+void Journey::Note(const std::string& action) const {
+    const std::string line = fmt::format("{:7.2f}  {}", Time::Real(), action);
+    if (state.echo) std::cout << line << std::endl;
+    Ask("note", line);
+}
+
+std::filesystem::path Journey::DataFolder() const {
+    return std::filesystem::path(state.folder) / "devices" / state.dataName;
 }
 
 void Journey::RunLine(std::size_t index) {
@@ -60,7 +80,11 @@ void Journey::RunLine(std::size_t index) {
     ::alarm(longestLineSeconds);
     if (state.echo) std::cout << fmt::format("{:7.2f}  {}", Time::Real(), state.lines[index].text) << std::endl;
     deadlineSeconds_ = state.patience;
-    Do(state.lines[index].text);
+    try {
+        Do(state.lines[index].text);
+    } catch (const Overdue&) {
+        if (!Errands::GiveUp(*this)) throw;
+    }
     CollectReports();
     CheckFailures();
 }
@@ -79,7 +103,7 @@ App::Application& Journey::PowerOn() {
     Screen::Resize({state.width, state.height});
     using Zd::Config::BuildSwitches;
     application_ = std::make_unique<App::Application>(
-        App::Options{.dataFolder = std::filesystem::path(state.folder) / "devices" / state.dataName,
+        App::Options{.dataFolder = DataFolder(),
                      .serverUrl = Ask("url"),
                      .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release()});
     return *application_;
@@ -101,6 +125,7 @@ void Journey::Step(int frames) {
         Frame::Step();
         HoldForRequests();
         CheckFailures();
+        Errands::KillIfDue(*this);
     }
 }
 
@@ -114,7 +139,7 @@ void Journey::HoldForRequests() {
 void Journey::Await(const std::function<bool()>& condition, const std::function<std::string()>& complaint) {
     Launch();
     for (auto framesLeft = std::lround(deadlineSeconds_ * Time::stepsPerSecond); !condition(); Step()) {
-        if (framesLeft-- <= 0) throw JourneyError(fmt::format("After {} s: {}", deadlineSeconds_, complaint()));
+        if (framesLeft-- <= 0) throw Overdue(fmt::format("After {} s: {}", deadlineSeconds_, complaint()));
     }
 }
 
@@ -127,11 +152,19 @@ void Journey::Resize(int width, int height) {
     if (launched_) Step();
 }
 
-std::string Journey::Shot(const std::string& name) {
+Platform::Window& Journey::GetWindow() {
     if (!window_) window_.reset(new Platform::Window({.pixels = {state.width, state.height}, .offscreen = true}));
+    return *window_;
+}
+
+void Journey::Draw() {
+    GetWindow().Capture();
+}
+
+std::string Journey::Shot(const std::string& name) {
     const std::filesystem::path file = std::filesystem::path(Contains(name, "/") ? "" : state.shotsFolder) /
                                        (name.ends_with(".png") ? name : name + ".png");
-    SaveFile(file, window_->Capture().EncodePng());
+    SaveFile(file, GetWindow().Capture().EncodePng());
     return file;
 }
 

@@ -2,6 +2,7 @@
 
 // One launch of the game under a journey's control, as the commands see it.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -17,6 +18,11 @@ class Window;
 }
 
 namespace Driver {
+
+// What a line waited for has not come.
+struct Overdue : JourneyError {
+    using JourneyError::JourneyError;
+};
 
 class Journey {
 public:
@@ -38,6 +44,8 @@ public:
     // The following lines run in a new process. A killed game gets no chance to tidy up.
     enum class Ending { Quit, Killed };
     void EndLaunch(Ending ending) { ending_ = ending; }
+    // Kills it here and now, in the middle of a line.
+    void Kill();
 
     // Both launch the game if need be, and throw at the first failure in it that is not allowed.
     void Step(int frames = 1);
@@ -47,6 +55,12 @@ public:
     void Resize(int width, int height);
     // Draws the screen into a PNG file, which it returns. A plain name goes to the journey's folder of shots.
     std::string Shot(const std::string& name);
+    // Only draws it.
+    void Draw();
+
+    // For actions that no line names. A failure prints the last of them, even after a crash.
+    void Note(const std::string& action) const;
+    std::filesystem::path DataFolder() const;
 
     // Asks the host; Host::Answer knows the kinds.
     std::string Ask(const std::string& kind, const std::string& text = {}) const;
@@ -59,6 +73,8 @@ public:
 
 private:
     void RunLine(std::size_t index);
+    void HandBack() const;
+    Platform::Window& GetWindow();
     void HoldForRequests();
     void CollectReports();
     void CheckFailures();

@@ -10,6 +10,17 @@
 
 namespace Driver {
 
+// The one fault of a sweep's journey, and the errand that is under way; see Rough/Errands.h.
+struct ErrandState {
+    int firstSpoiled = 0;  // Requests count from 1.
+    int spoiled = 0;
+    int framesToKill = -1;  // After that request has been served; negative for no kill.
+    int interruptions = 0;
+    std::size_t firstLine = 0;
+    bool interrupted = false;
+    bool sealed = false;
+};
+
 // All that a journey carries from one launch to the next.
 struct JourneyState {
     std::vector<Line> lines;
@@ -32,6 +43,8 @@ struct JourneyState {
     Variables variables;
     std::vector<std::string> allowedFailures;
     std::vector<std::string> shots;
+    ErrandState errand;
+    int monkeyFramesLeft = 0;
 
     std::string Serialize() const;
     static JourneyState Parse(const std::string& text);

@@ -65,11 +65,13 @@ TEST_F(PreferencesTest, AKillOrAFullDiskDuringASaveLeavesTheOldContents) {
     EXPECT_EQ(SavedToken(), "new");
 }
 
-TEST_F(PreferencesTest, EachDamagedStoreIsSetAside) {
+TEST_F(PreferencesTest, EachDamagedStoreIsSetAsideForItsSpareCopy) {
+    std::string spare;
     for (const char* damaged : {"{\"token\": \"cut", "{\"token\": []}"}) {
         Runtime::SaveFile(file, damaged);
-        EXPECT_EQ(SavedToken(), "");
-        SaveToken("fresh");
+        EXPECT_EQ(SavedToken(), spare);
+        EXPECT_EQ(SavedToken(), spare) << "and at the launch after";
+        SaveToken(spare = "fresh");
     }
     EXPECT_EQ(Runtime::ReadFile(file.string() + ".damaged-1"), "{\"token\": \"cut");
     EXPECT_EQ(Runtime::ReadFile(file.string() + ".damaged-2"), "{\"token\": []}");

@@ -95,11 +95,11 @@ Said ServerTest::Send(const std::string& endpoint, const Row& fields, int retry)
 }
 
 Raw ServerTest::Post(const std::string& path, const std::string& body) {
-    return Outcome(Client(server->Url()).Post(path, body, "application/octet-stream"));
+    return Outcome(Client(Url()).Post(path, body, "application/octet-stream"));
 }
 
 Raw ServerTest::Get(const std::string& path) {
-    return Outcome(Client(server->Url()).Get(path));
+    return Outcome(Client(Url()).Get(path));
 }
 
 std::string ServerTest::Framed(std::string_view content) {

@@ -35,6 +35,7 @@ protected:
     ServerTest();
 
     void Launch(bool develop);
+    virtual std::string Url() const { return server->Url(); }
     Said Login();
 
     // Adds the player's id and tokens unless `fields` has its own.

@@ -24,7 +24,9 @@ std::string NewTransactionId() {
 
 // The file has one line for each purchase: product, transaction and receipt, with tabs between.
 Store::Store(std::filesystem::path file, Listing listing) : file_(std::move(file)), listing_(std::move(listing)) {
-    for (const std::string& line : Split(TryReadFile(file_).value_or(""), "\n")) {
+    const std::string text = TryReadFile(file_).value_or("");
+    // A line without its end holds half a receipt, which the server would refuse at every visit to Home.
+    for (const std::string& line : Split(text.substr(0, text.rfind('\n') + 1), "\n")) {
         const auto parts = Split(line, "\t");
         if (parts.size() == 3) unconfirmed_.push_back({parts[0], parts[1], parts[2]});
     }

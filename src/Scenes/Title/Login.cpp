@@ -98,8 +98,10 @@ void SaveIdentity(const std::string& token, std::optional<std::int64_t> expected
     if (token.empty() || playerId <= 0 || playerId != expectedPlayerId.value_or(playerId)) {
         throw InvalidOperationError("The answer lacks the player or the token.");
     }
-    AppParmanentData::token = token;
-    AppParmanentData::playerId = playerId;
+    SaveTogether([&] {
+        AppParmanentData::token = token;
+        AppParmanentData::playerId = playerId;
+    });
     // A result that still waits belongs to the account before.
     ResponseEvent::RunSave.isRunSave = false;
 }

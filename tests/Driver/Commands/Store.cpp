@@ -1,5 +1,6 @@
 // The device's store, and the purchase flow's own questions.
 
+#include "API/Player/AccountTable.h"
 #include "Common/PurchaseManager.h"
 #include "Driver/Commands/Shell.h"
 #include "Runtime/Strings.h"
@@ -52,6 +53,10 @@ const Command buy("store buy", "INDEX", "Starts the purchase of that product, wh
                   });
 
 const Command answerSum("answer sum", "right|wrong", "Fills in the arithmetic test and sends it.", AnswerSum);
+
+const Condition sumPassed("sum passed", "", "The device knows that the arithmetic test has been passed.", [](Journey&, Words&) {
+    return APIData::userHolder.GetLoginUser()->calcTestStatus.Get() == UserEntity::CalcTestStatusEnum::Clear;
+});
 
 const Value unconfirmed("unconfirmed", "", "How many purchases the store holds unconfirmed.",
                         [](Journey& journey, Words&) { return ToString(TheStore(journey).UnconfirmedCount()); });
