@@ -51,7 +51,7 @@ bool Journey::Run() {
         ShowFailure(error);
         passed = false;
     }
-    passed && ending_ == Ending::Killed ? Kill() : HandBack();
+    passed&& ending_ == Ending::Killed ? Kill() : HandBack();
     return passed;
 }
 

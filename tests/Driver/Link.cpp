@@ -9,7 +9,8 @@
 namespace Driver {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Line, place, text)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ErrandState, firstSpoiled, spoiled, framesToKill, interruptions, firstLine, interrupted, sealed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ErrandState, firstSpoiled, spoiled, framesToKill, interruptions, firstLine,
+                                   interrupted, sealed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JourneyState, lines, nextLine, folder, shotsFolder, serverUrl, echo, dataName,
                                    timeZone, width, height, seed, launches, debug, stallsExpected, patience, variables,
                                    allowedFailures, shots, errand, monkeyFramesLeft)

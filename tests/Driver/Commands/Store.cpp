@@ -54,9 +54,11 @@ const Command buy("store buy", "INDEX", "Starts the purchase of that product, wh
 
 const Command answerSum("answer sum", "right|wrong", "Fills in the arithmetic test and sends it.", AnswerSum);
 
-const Condition sumPassed("sum passed", "", "The device knows that the arithmetic test has been passed.", [](Journey&, Words&) {
-    return APIData::userHolder.GetLoginUser()->calcTestStatus.Get() == UserEntity::CalcTestStatusEnum::Clear;
-});
+const Condition sumPassed("sum passed", "", "The device knows that the arithmetic test has been passed.",
+                          [](Journey&, Words&) {
+                              return APIData::userHolder.GetLoginUser()->calcTestStatus.Get() ==
+                                     UserEntity::CalcTestStatusEnum::Clear;
+                          });
 
 const Value unconfirmed("unconfirmed", "", "How many purchases the store holds unconfirmed.",
                         [](Journey& journey, Words&) { return ToString(TheStore(journey).UnconfirmedCount()); });

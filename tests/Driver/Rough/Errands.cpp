@@ -52,9 +52,11 @@ void CheckIdentity(Journey& journey) {
 
 void CheckAccount(Journey& journey) {
     const auto user = Zd::API::APIData::userHolder.GetLoginUser();
-    const std::pair<const char*, std::int64_t> figures[] = {
-        {"playerid", Zd::Common::AppParmanentData::playerId.Get()},
-        {"ball_free", user->ballFree}, {"ball_paid", user->ballPaid}, {"medal", user->medal}, {"total_exp", user->totalExp}};
+    const std::pair<const char*, std::int64_t> figures[] = {{"playerid", Zd::Common::AppParmanentData::playerId.Get()},
+                                                            {"ball_free", user->ballFree},
+                                                            {"ball_paid", user->ballPaid},
+                                                            {"medal", user->medal},
+                                                            {"total_exp", user->totalExp}};
     for (const auto& [name, held] : figures) {
         const std::string onServer = journey.Ask("command", std::string("get ") + name);
         if (ParseLong(onServer) == held) continue;

@@ -20,17 +20,33 @@ constexpr double longestStaySeconds = 30;
 constexpr double latestRelaunchSeconds = 3;
 constexpr unsigned longestActionSeconds = 200;  // Of the machine's time.
 
-const std::vector<std::string> texts{
-    "ミルク", "1",   "12",       "100000001", "100000002",  "999999999999999999999", "-1", "0", " ", "　",
-    "{0}{",   "%s%n", "<b>x</b>", "\\n",       "うんえい",   "'; DROP TABLE players;--", "ｱｲｳ ﾞ", "ながいながいながいながいなまえ"};
+const std::vector<std::string> texts{"ミルク",    "1",
+                                     "12",        "100000001",
+                                     "100000002", "999999999999999999999",
+                                     "-1",        "0",
+                                     " ",         "　",
+                                     "{0}{",      "%s%n",
+                                     "<b>x</b>",  "\\n",
+                                     "うんえい",  "'; DROP TABLE players;--",
+                                     "ｱｲｳ ﾞ",     "ながいながいながいながいなまえ"};
 
 const std::vector<std::string> keys{"enter", "enter", "backspace", "del", "left", "right", "home", "end"};
 const std::vector<std::string> directions{"up", "down", "left", "right"};
-const std::vector<std::string> mishaps{
-    "server fail drop", "server fail lose", "server fail cut times=2", "server fail status=503 times=5",
-    "clock +5m",        "clock +3h",        "clock +1d",               "clock +8d",
-    "size 750 1334",    "size 1200 700",    "size 300 700",            "ads A failed",
-    "ads A watched",    "ads B empty",      "store fail PaymentDeclined"};
+const std::vector<std::string> mishaps{"server fail drop",
+                                       "server fail lose",
+                                       "server fail cut times=2",
+                                       "server fail status=503 times=5",
+                                       "clock +5m",
+                                       "clock +3h",
+                                       "clock +1d",
+                                       "clock +8d",
+                                       "size 750 1334",
+                                       "size 1200 700",
+                                       "size 300 700",
+                                       "ads A failed",
+                                       "ads A watched",
+                                       "ads B empty",
+                                       "store fail PaymentDeclined"};
 
 class Monkey {
 public:
@@ -114,7 +130,8 @@ private:
         const std::vector<Spot> spots = FindSpots();
         if (spots.empty()) return TapAnywhere();
         const auto taps = [&](const Spot& spot) -> int& { return taps_[place_ + spot.object->Path()]; };
-        const Spot& spot = PickBy(spots, [&](const Spot& each) { return 1.F / static_cast<float>(1 + 2 * taps(each)); });
+        const Spot& spot =
+            PickBy(spots, [&](const Spot& each) { return 1.F / static_cast<float>(1 + 2 * taps(each)); });
         ++taps(spot);
         Note("tap " + spot.object->name);
         Stroke(journey_, spot.point, spot.point, random_.Value() < 0.05F ? 70 : 1);

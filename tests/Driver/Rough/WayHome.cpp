@@ -1,9 +1,9 @@
 #include "Driver/Rough/WayHome.h"
 
 #include "Driver/Rough/Survey.h"
-#include "Engine/Widgets/Control.h"
-#include "Engine/Input/InputQueue.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Input/InputQueue.h"
+#include "Engine/Widgets/Control.h"
 #include "Runtime/Strings.h"
 #include "Service/OperationBlockerService.h"
 #include "UI/Buttons/NavigationButtons.h"
@@ -28,7 +28,8 @@ int Reluctance(const Object& object) {
     const auto isLike = [&](std::initializer_list<const char*> parts) {
         return std::ranges::any_of(parts, [&](const char* part) { return Contains(name, part); });
     };
-    if (object.FindComponent<Zd::UI::ButtonSceneClose>() || isLike({"close", "back", "decline", "cancel", "skip"})) return 0;
+    if (object.FindComponent<Zd::UI::ButtonSceneClose>() || isLike({"close", "back", "decline", "cancel", "skip"}))
+        return 0;
     if (isLike({"result", "scenechange", "exit", "retry", "totitle", "continue"}) || name == "button") return 0;
     return isLike({"ok", "confirm", "toggle", "pause"}) ? 1 : 3;
 }
