@@ -26,7 +26,7 @@ std::string Sha256(const std::string& contents) {
 Task<std::optional<std::string>> Download(std::string url) {
     const HttpResponse response = co_await Provided<Http>().Send({.url = std::move(url)});
     if (!response.IsOk()) co_return std::nullopt;
-    co_return std::string(response.body.begin(), response.body.end());
+    co_return std::string(AsText(response.body));
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ private:
 
     static std::size_t Receive(const char* data, std::size_t, std::size_t length, void* target) {
         auto& received = *static_cast<Runtime::Bytes*>(target);
-        received.insert(received.end(), data, data + length);
+        const Runtime::ByteView part = Runtime::AsBytes({data, length});
+        received.insert(received.end(), part.begin(), part.end());
         return length;
     }
 

@@ -72,7 +72,13 @@ Task<> GachaBaseCommon::Pull() {
     api.consumeType = currentConsumeType_;
     api.beforeBall = APIData::userHolder.GetLoginUser()->ball.Get();
     GachaBoard::Reset();
-    co_await api.SendRequest();
+    try {
+        co_await api.SendRequest();
+    } catch (...) {
+        // The pull may have been paid for. Only a login brings the balance and the prize.
+        Manager::ShowReboot();
+        throw;
+    }
 
     Manager::Request::ConnectStart();
     results_ =

@@ -28,7 +28,7 @@ class ModalBargainExchangeConfirm : public Modal<ModalBargainExchangeConfirmForm
         Watch(buttonMinus->onClick, [this] { ChangeCount(-1); });
         Watch(buttonPlus->onClick, [this] { ChangeCount(+1); });
         Watch(buttonExchange->onClick, [this] {
-            if (boughtCount_ == 0 && order_.Obstacle(Medals()).empty()) Forget(BargainBuyExec());
+            if (boughtCount_ == 0 && order_.Obstacle(Medals()).empty()) Manager::RebootIfFails(BargainBuyExec());
         });
     }
 

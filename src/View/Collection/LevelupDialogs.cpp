@@ -40,7 +40,7 @@ class LevelupConfirm : public LevelStepDialog<Side, typename Side::LevelupConfir
     bool isLevelupExec_ = false;
 
     void OnAwake() override {
-        this->Watch(buttonOK->onClick, [this] { Forget(LevelupExecImple()); });
+        this->Watch(buttonOK->onClick, [this] { Manager::RebootIfFails(LevelupExecImple()); });
     }
 
     void OnInit() override {

@@ -41,7 +41,7 @@ class ModalBoosterGachaConfirm : public Modal<ModalBoosterGachaConfirmForm> {
     void BoosterGachaExec() {
         if (!form->boosterGacha->IsPublish()) return ShowReloadNotice();
         if (IsByMovie()) return Forget(PlayAdImple());
-        if (Price().Demand()) Forget(BoosterGachaExecImple());
+        if (Price().Demand()) Manager::RebootIfFails(BoosterGachaExecImple());
     }
 
     Task<> PlayAdImple() {
