@@ -10,6 +10,8 @@
 #include <iostream>
 
 #include "Driver/ContactSheet.h"
+#include "Runtime/Files.h"
+#include "Runtime/Strings.h"
 
 namespace Driver {
 namespace {
@@ -39,17 +41,40 @@ pid_t SpawnGame(int socket, int memory) {
 }  // namespace
 
 Host::Host(JourneyState state)
-    : state_(std::move(state)), memory_(MakeSharedMemory()), shared_(*new(&Link::Map(memory_)) Shared) {
+    : start_(std::move(state)), state_(start_), memory_(MakeSharedMemory()), shared_(*new(&Link::Map(memory_)) Shared) {
     state_.folder = folder_.Path();
 }
 
 bool Host::Run() {
     bool passed = true;
-    while (passed && state_.nextLine < state_.lines.size()) passed = RunOneLaunch();
+    while (passed && state_.nextLine < state_.lines.size()) {
+        passed = RunOneLaunch();
+        if (!state_.nextTour.empty()) StartNextTour();
+    }
+    SumUpShots();
+    return passed;
+}
+
+void Host::StartNextTour() {
+    SumUpShots();
+    server_.reset();
+    reportsSeen_ = 0;
+    shared_.microseconds = Shared().microseconds.load();
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) std::filesystem::remove_all(entry);
+
+    const JourneyState last = std::exchange(state_, start_);
+    state_.folder = last.folder;
+    state_.nextLine = last.nextLine;
+    state_.shotsFolder = std::filesystem::path(start_.shotsFolder) / last.nextTour;
+}
+
+void Host::SumUpShots() const {
+    if (state_.shots.empty()) return;
+    const std::vector screens(state_.screensShot.begin(), state_.screensShot.end());
+    Runtime::SaveFile(std::filesystem::path(state_.shotsFolder) / screensFile, Runtime::Join("\n", screens) + "\n");
     for (const std::string& sheet : WriteContactSheets(state_.shots, state_.shotsFolder)) {
         std::cout << "sheet " << sheet << std::endl;
     }
-    return passed;
 }
 
 bool Host::RunOneLaunch() {

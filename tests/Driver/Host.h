@@ -18,12 +18,15 @@ public:
 
 private:
     bool RunOneLaunch();
+    void StartNextTour();
+    void SumUpShots() const;
     std::string Answer(const Message& question);
     std::string NewReports();
     void Note(const std::string& action);
     void ShowFailure(int status) const;
     Server::LocalServer& GetServer();
 
+    const JourneyState start_;
     JourneyState state_;
     Testing::TemporaryFolder folder_;
     int memory_;

@@ -13,7 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ErrandState, firstSpoiled, spoiled, framesToK
                                    interrupted, sealed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(JourneyState, lines, nextLine, folder, shotsFolder, serverUrl, echo, dataName,
                                    timeZone, width, height, seed, launches, debug, stallsExpected, patience, variables,
-                                   allowedFailures, shots, errand, monkeyFramesLeft)
+                                   allowedFailures, shots, errand, monkeyFramesLeft, screensShot, nextTour)
 
 std::string JourneyState::Serialize() const {
     return nlohmann::json(*this).dump();

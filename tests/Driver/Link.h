@@ -4,6 +4,7 @@
 // its own, which runs the journey's lines; the host starts those and holds the server.
 
 #include <atomic>
+#include <set>
 
 #include "Driver/Script.h"
 #include "Driver/Words.h"
@@ -45,6 +46,8 @@ struct JourneyState {
     std::vector<std::string> shots;
     ErrandState errand;
     int monkeyFramesLeft = 0;
+    std::set<std::string> screensShot;    // the names of the scenes and dialogs in them
+    std::string nextTour; // asks the host to start afresh
 
     std::string Serialize() const;
     static JourneyState Parse(const std::string& text);
@@ -56,6 +59,9 @@ struct Shared {
     std::atomic<std::int64_t> microseconds = 1'736'910'000'000'000;
     std::atomic<std::size_t> runningLine = 0;
 };
+
+// Lists `screensShot` in each folder of shots.
+constexpr auto screensFile = "screens.txt";
 
 struct Message {
     std::string kind;

@@ -1,6 +1,7 @@
 #include "Driver/Script.h"
 
 #include <iostream>
+#include <set>
 
 #include "Runtime/Files.h"
 #include "Runtime/Strings.h"
@@ -29,6 +30,18 @@ void WriteOut(const Repeat& repeat, std::vector<Line>& lines) {
     for (int i = 0; i < repeat.count; ++i) lines.insert(lines.end(), body.begin(), body.end());
 }
 
+void Read(const std::filesystem::path& file, int depth, std::vector<Line>& lines);
+
+void ReadTours(const std::filesystem::path& folder, const std::string& place, int depth, std::vector<Line>& lines) {
+    const std::set<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+    for (const std::filesystem::path& file : files) {
+        if (file.extension() != ".journey") continue;
+        lines.push_back({place, "afresh " + file.stem().string()});
+        Read(file, depth, lines);
+    }
+    lines.push_back({place, "afresh"});
+}
+
 void Read(const std::filesystem::path& file, int depth, std::vector<Line>& lines) {
     if (depth > deepestInclude) throw Error(file.string() + " includes itself.");
     const std::string source = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(file);
@@ -39,6 +52,8 @@ void Read(const std::filesystem::path& file, int depth, std::vector<Line>& lines
         const std::string rest = Trim(line.text.substr(std::min(line.text.find(' '), line.text.size())));
         if (line.text.starts_with("include ")) {
             Read(FindInclude(file, rest), depth + 1, lines);
+        } else if (line.text.starts_with("tours ")) {
+            ReadTours(file.parent_path() / rest, line.place, depth + 1, lines);
         } else if (line.text.starts_with("repeat ") && TryParseInt(rest)) {
             repeats.push_back({lines.size(), ParseInt(rest)});
         } else if (line.text == "end" && !repeats.empty()) {

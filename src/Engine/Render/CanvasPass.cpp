@@ -27,10 +27,35 @@ PaintState InheritedBy(const Object& object) {
     return state;
 }
 
+// Left, right, below and above; those that the window has no room for are empty.
+std::array<Rect, 4> BarsIn(Vector2 window) {
+    constexpr float line = 8;
+    const Vector2 outer = window * 0.5F;
+    const Vector2 inner = Screen::Bounds().max + line;
+    return {{{-outer, {-inner.x, outer.y}}, {{inner.x, -outer.y}, outer}, {-outer, {outer.x, -inner.y}}, {{-outer.x, inner.y}, outer}}};
+}
+
 }  // namespace
 
 void CanvasPass::Add(const Canvas& canvas) {
     Walk(*canvas.GetObject(), InheritedBy(*canvas.GetObject()), true);
+}
+
+void CanvasPass::AddWallpaper(const Sprite& tile) {
+    const Vector2 window = Vector2(Screen::WindowPixels()) / Screen::PixelsPerUnit();
+    const Region& region = sprites_.Get(tile).LevelFor(static_cast<float>(tile->pixels.x) / tile->size.x / Screen::PixelsPerUnit());
+    const Material material{atlas_.Use(region), false};
+    state_ = {};
+    for (const Rect& bar : BarsIn(window)) {
+        if (IsEmpty(bar)) continue;
+        const glm::ivec2 count = glm::ceil(bar.Size() / tile->size);
+        for (int i = 0; i < count.x * count.y; ++i) {
+            const glm::ivec2 cell(i % count.x, i / count.x);
+            const Rect rect{bar.min + Vector2(cell) * tile->size, bar.min + Vector2(cell + 1) * tile->size};
+            Polygon polygon(Quad(rect, {}, {}), Matrix(1));
+            if (polygon.ClipTo(bar)) Emit(material, region, polygon, window);
+        }
+    }
 }
 
 void CanvasPass::Walk(const Object& object, PaintState state, bool isTop) {
@@ -73,7 +98,7 @@ void CanvasPass::DrawPolygon(const Sprite& sprite, std::span<const Corner> corne
         // Nothing under it can be seen.
         if (!material.blends && share > 0.9999F) batches.Clear();
     }
-    Emit(material, region, polygon);
+    Emit(material, region, polygon, Screen::Size());
 }
 
 void CanvasPass::DrawText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint) {
@@ -103,13 +128,13 @@ void CanvasPass::DrawText(const TextLayout& text, Vector2 topLeft, const TextPai
         auto quad = Quad(rect, colorAt(entry.rect.max.y), colorAt(entry.rect.min.y));
         for (std::size_t i = 0; i < paint.corners.size(); ++i) quad.at(i).color = paint.corners[i];
         Polygon polygon(quad, *matrix_);
-        if (polygon.ClipTo(state_.clip)) Emit({atlas_.Use(entry.region)}, entry.region, polygon);
+        if (polygon.ClipTo(state_.clip)) Emit({atlas_.Use(entry.region)}, entry.region, polygon, Screen::Size());
     }
 }
 
-void CanvasPass::Emit(Material material, const Region& region, const Polygon& polygon) {
+void CanvasPass::Emit(Material material, const Region& region, const Polygon& polygon, Vector2 viewSize) {
     std::array<Vertex, Polygon::capacity> vertices;
-    const Vector2 toClip = 2.0F / Screen::Size();
+    const Vector2 toClip = 2.0F / viewSize;
     std::size_t count = 0;
     for (const Corner& corner : polygon.Corners()) {
         vertices[count++] = {Vector4(corner.position * toClip, 1, 1), region.Map(corner.uv), 0,

@@ -17,6 +17,8 @@ public:
         : atlas_(atlas), sprites_(sprites), glyphs_(glyphs) {}
 
     void Add(const Canvas& canvas);
+    // Tiles the bars beside the picture, but for a line round it. These batches are for Gpu::DrawOnBars.
+    void AddWallpaper(const Sprite& tile);
 
     // It lies at the far end of the depth range.
     Batcher batches;
@@ -26,7 +28,7 @@ private:
     void DrawText(const TextLayout& text, Vector2 topLeft, const TextPaint& paint) override;
 
     void Walk(const Object& object, PaintState state, bool isTop);
-    void Emit(Material material, const Region& region, const Polygon& polygon);
+    void Emit(Material material, const Region& region, const Polygon& polygon, Vector2 viewSize);
     float Zoom() const;
 
     Atlas& atlas_;

@@ -1,5 +1,10 @@
 #include "Engine/Render/FrameRenderer.h"
 
+#include "Engine/Assets/Package.h"
+#include "Engine/Assets/Resources.h"
+#include "Engine/Graphics/Screen.h"
+#include "Runtime/Provided.h"
+
 namespace Engine {
 
 namespace {
@@ -18,6 +23,7 @@ void FrameRenderer::Draw() {
     const std::span<Camera* const> cameras = Camera::Seen();
     constexpr Color black = Color::Hex(0);
     gpu_.BeginFrame(cameras.empty() ? black : cameras.front()->clearColor.value_or(black), bars_);
+    DrawWallpaper();
 
     for (const Camera* camera : cameras) {
         if (camera->perspective) DrawWorld(*camera, canvases);
@@ -25,6 +31,14 @@ void FrameRenderer::Draw() {
     }
     for (const Canvas* overlay : canvases) flat_.Add(*overlay);
     gpu_.Draw(flat_.batches, Gpu::Depth::Ignore);
+}
+
+void FrameRenderer::DrawWallpaper() {
+    if (Screen::Pixels() == Screen::WindowPixels() || !Runtime::IsProvided<Resources>()) return;
+    const Sprite tile = Resources::BuiltIn().FindSprite(wallpaper_);
+    if (!tile) return;
+    flat_.AddWallpaper(tile);
+    gpu_.DrawOnBars(flat_.batches);
 }
 
 // The sky comes after the opaque faces, so that only its visible pixels are shaded.

@@ -12,8 +12,9 @@ namespace Engine {
 
 class FrameRenderer final : public Display {
 public:
-    // `bars` is the colour beside the picture in a window of another shape.
-    explicit FrameRenderer(Color bars) : bars_(bars) {}
+    // Beside the picture, in a window of another shape, is the colour `bars`, papered with the sprite `wallpaper` if
+    // there is one of that name.
+    FrameRenderer(Color bars, std::string wallpaper) : bars_(bars), wallpaper_(std::move(wallpaper)) {}
 
     void Draw();
     Picture Capture() override;
@@ -25,9 +26,11 @@ public:
 
 private:
     void TendCaches();
+    void DrawWallpaper();
     void DrawWorld(const Camera& camera, std::span<Canvas* const>& canvases);
 
     Color bars_;
+    std::string wallpaper_;
     Gpu gpu_;
     Atlas atlas_;
     SpriteCache sprites_{atlas_};

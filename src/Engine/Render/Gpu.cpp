@@ -146,6 +146,12 @@ void Gpu::BeginFrame(Color background, Color bars) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Gpu::DrawOnBars(Batcher& batcher) {
+    glViewport(0, 0, Screen::WindowPixels().x, Screen::WindowPixels().y);
+    Draw(batcher, Depth::Ignore);
+    glViewport(Screen::Origin().x, Screen::Origin().y, Screen::Pixels().x, Screen::Pixels().y);
+}
+
 void Gpu::ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

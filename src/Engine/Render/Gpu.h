@@ -21,6 +21,8 @@ public:
 
     // Fills the screen, and the bars beside it.
     void BeginFrame(Color background, Color bars);
+    // As Draw, for batches whose clip space is the whole window.
+    void DrawOnBars(Batcher& batcher);
     void ClearDepth();
     // Draws the batches and empties the batcher.
     void Draw(Batcher& batcher, Depth depth, std::optional<Color> fog = {});

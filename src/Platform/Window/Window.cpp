@@ -88,7 +88,7 @@ struct Window::Parts {
           video(offscreen),
           window(Open(options), SDL_DestroyWindow),
           context(Checked(SDL_GL_CreateContext(window.get())), SDL_GL_DeleteContext),
-          display(std::make_unique<FrameRenderer>(options.bars)) {}
+          display(std::make_unique<FrameRenderer>(options.bars, options.wallpaper)) {}
 
     bool offscreen;
     Video video;

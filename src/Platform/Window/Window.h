@@ -24,7 +24,8 @@ struct WindowOptions {
     // Draws without a display, and takes no input.
     bool offscreen = false;
     // Beside the picture, in a window of another shape.
-    Engine::Color bars = Engine::Color::Hex(0x2E2139);
+    Engine::Color bars = Engine::Color::Hex(0x4A3358);
+    std::string wallpaper = "scenery/pattern_grape";
 };
 
 class Window {

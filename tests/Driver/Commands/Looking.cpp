@@ -24,14 +24,6 @@ const Command tree("tree", "[all | TARGET]", "Prints the texts and widgets; or e
                        for (const Ref<Object>& top : tops) PrintEverything(std::cout, *top);
                    });
 
-const Command shot("shot", "NAME | PATH", "Saves a screenshot, which also goes on the journey's contact sheet.",
-                   [](Journey& journey, Words& words) {
-                       journey.Launch();
-                       const std::string file = journey.Shot(words.Take());
-                       if (!std::ranges::count(journey.state.shots, file)) journey.state.shots.push_back(file);
-                       std::cout << "shot " << file << std::endl;
-                   });
-
 const Condition text("text", "\"PART\"", "A text with this in it can be seen.", [](Journey&, Words& words) {
     const std::string part = words.Take();
     bool found = false;
