@@ -102,7 +102,7 @@ void ReceiveFromFollowers(Call& call) {
     const Table followers = Everybody(call).Where({{"follower", true}});
     const Number senders = std::min(followers.Size(), call.catalogue.Config("friend_received_present_count_max_daily"));
     if (senders <= 0) return;
-    const Granted medals = Grant(call, FriendPresent(call, senders), {"フレンドからのプレゼント"});
+    const Granted medals = Grant(call, FriendPresent(call, senders), {"ともだちからのプレゼント"});
     LeaveNotice(call, "present", followers.front()).Set({{"param1", senders}, {"param2", medals.added}});
 }
 

@@ -22,7 +22,7 @@ struct Ladder {
 const Ladder daily{"daily", "treasure_event_dailys", "user_treasure_event_daily_historys",
                    "おたからイベント 今日のごほうび"};
 const Ladder total{"total", "treasure_event_totals", "user_treasure_event_total_historys",
-                   "おたからイベント 累計のごほうび"};
+                   "おたからイベント 合計のごほうび"};
 
 Row KeyOf(const Row& event) {
     return {{"treasure_event_id", event.Int("id")}};

@@ -36,6 +36,7 @@ void TextLayout::Arrange(const TextFormat& format) {
     }
 }
 
+// Kana is written with blanks between its phrases, so a blank in the line's second half is the best place to wrap.
 // A word that is wider than a whole line is cut where the line is full.
 std::size_t TextLayout::EndOfLine(std::size_t begin) {
     float width = 0;
@@ -47,6 +48,9 @@ std::size_t TextLayout::EndOfLine(std::size_t begin) {
     if (glyphs_[end].kind == Glyph::Kind::LineEnd) return end + 1;
 
     if (!std::exchange(hasBreaks_, true)) FindLineBreaks(text_, glyphs_);
+    for (std::size_t next = end; next > (begin + end) / 2; --next) {
+        if (glyphs_[next].mayBeginLine && glyphs_[next - 1].kind == Glyph::Kind::Space) return next;
+    }
     for (std::size_t next = end; next > begin; --next) {
         if (glyphs_[next].mayBeginLine) return next;
     }

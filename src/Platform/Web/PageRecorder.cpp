@@ -39,6 +39,12 @@ bool MayBreakBetween(char32_t before, char32_t after) {
            !IsAmong(after, U"、。！？）」』】…・ーぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?)%");
 }
 
+// Where blanks part the phrases, as in easy kana, a phrase is kept whole unless it is very long.
+bool EndsPhrase(std::u32string_view word) {
+    constexpr std::size_t longestPhrase = 12;
+    return word.size() >= longestPhrase || IsAmong(word.back(), U"、。！？");
+}
+
 }  // namespace
 
 Rect ToRect(const litehtml::position& position) {
@@ -65,6 +71,7 @@ int PageRecorder::text_width(const char* text, Handle font) {
 }
 
 void PageRecorder::split_text(const char* text, const TextSink& onWord, const TextSink& onSpace) {
+    const bool phrased = Runtime::Contains(text, " ");
     std::u32string word;
     const auto endWord = [&] {
         if (!word.empty()) onWord(Runtime::EncodeUtf8(std::exchange(word, {})).c_str());
@@ -75,7 +82,7 @@ void PageRecorder::split_text(const char* text, const TextSink& onWord, const Te
             onSpace(Runtime::EncodeUtf8(character).c_str());
             continue;
         }
-        if (!word.empty() && MayBreakBetween(word.back(), character)) endWord();
+        if (!word.empty() && MayBreakBetween(word.back(), character) && (!phrased || EndsPhrase(word))) endWord();
         word += character;
     }
     endWord();
