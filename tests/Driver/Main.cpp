@@ -35,7 +35,9 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--shots", state.shotsFolder,
                            "The folder for screenshots (default: shots/NAME beside bin/)");
     commandLine.add_option("--size", size, "The window, as 1280x720; it is added to the default folder's name")
-        ->delimiter('x')->expected(2)->check(CLI::PositiveNumber);
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::PositiveNumber);
     commandLine.add_option("--seed", state.seed, "Of the game's and the server's random numbers");
     commandLine.add_flag("-v,--echo", state.echo, "Print each line with the time since the launch");
     commandLine.add_flag_callback("--commands", ListCommands, "List what a journey can say")->trigger_on_parse();

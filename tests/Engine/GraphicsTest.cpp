@@ -62,9 +62,9 @@ TEST_F(GraphicsTest, APerspectiveCameraConvertsBothWays) {
 
 TEST_F(GraphicsTest, LinesBreakByTheJapaneseRules) {
     // Each text with the start of its second line, in a width of four full characters.
-    const std::map<std::string, std::string> cases{{"あいうえお", "お"},       {"あいうえ。お", "え。お"},
-                                                   {"あいうえっと", "えっと"}, {"あいう「え」", "「え」"},
-                                                   {"あ\nい", "い"},           {"go running", "running"}};
+    const std::map<std::string, std::string> cases{
+        {"あいうえお", "お"}, {"あいうえ。お", "え。お"}, {"あいうえっと", "えっと"}, {"あいう「え」", "「え」"},
+        {"あ\nい", "い"},     {"go running", "running"},  {"あい うえお", "うえお"}};
     for (const auto& [text, rest] : cases) {
         const auto shown = LoadText("size='84 52' wrap='true' align='left top'", text);
         EXPECT_EQ(shown->Shown().LineCount(), 2) << text;

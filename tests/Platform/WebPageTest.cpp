@@ -20,6 +20,11 @@ TEST_F(WebPageTest, JapaneseWrapsAnywhereButNeverBeforeAFullStop) {
     EXPECT_THAT(page.phrases, ElementsAre(Says("あいうえお"), Says("かきくけ"), Says("こ。")));
 }
 
+TEST_F(WebPageTest, PhrasesBetweenBlanksAreKeptWhole) {
+    const WebPage page = WebPage::LayOut("<body style='margin: 0; font-size: 20px'>あいう えおか</body>", 105);
+    EXPECT_THAT(page.phrases, ElementsAre(Says("あいう"), Says("えおか")));
+}
+
 TEST_F(WebPageTest, ShowsNoScriptAndOnlyBuiltInPictures) {
     const WebPage page = WebPage::LayOut(
         "<script>alert(1)</script><p>text<img src='app:icon/star'><img src='app:../../etc/passwd' width=9 height=9>"

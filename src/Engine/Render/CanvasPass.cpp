@@ -32,7 +32,10 @@ std::array<Rect, 4> BarsIn(Vector2 window) {
     constexpr float line = 8;
     const Vector2 outer = window * 0.5F;
     const Vector2 inner = Screen::Bounds().max + line;
-    return {{{-outer, {-inner.x, outer.y}}, {{inner.x, -outer.y}, outer}, {-outer, {outer.x, -inner.y}}, {{-outer.x, inner.y}, outer}}};
+    return {{{-outer, {-inner.x, outer.y}},
+             {{inner.x, -outer.y}, outer},
+             {-outer, {outer.x, -inner.y}},
+             {{-outer.x, inner.y}, outer}}};
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ void CanvasPass::Add(const Canvas& canvas) {
 
 void CanvasPass::AddWallpaper(const Sprite& tile) {
     const Vector2 window = Vector2(Screen::WindowPixels()) / Screen::PixelsPerUnit();
-    const Region& region = sprites_.Get(tile).LevelFor(static_cast<float>(tile->pixels.x) / tile->size.x / Screen::PixelsPerUnit());
+    const Region& region =
+        sprites_.Get(tile).LevelFor(static_cast<float>(tile->pixels.x) / tile->size.x / Screen::PixelsPerUnit());
     const Material material{atlas_.Use(region), false};
     state_ = {};
     for (const Rect& bar : BarsIn(window)) {

@@ -48,13 +48,15 @@ void RequireEveryScreen(Journey& journey, Words& words) {
     }
     for (const auto& tour : std::filesystem::directory_iterator(journey.state.shotsFolder)) {
         if (!tour.is_directory()) continue;
-        for (const auto& name : Split(TryReadFile(tour.path() / screensFile).value_or(""), "\n")) std::erase(missing, name);
+        for (const auto& name : Split(TryReadFile(tour.path() / screensFile).value_or(""), "\n"))
+            std::erase(missing, name);
     }
     if (!missing.empty()) throw JourneyError("No tour has a shot of " + Join(", ", missing) + ".");
 }
 
 const Command shot("shot", "NAME | PATH",
-                   "Saves a screenshot without the taps' sparkles, which also goes on the journey's contact sheet.", TakeShot);
+                   "Saves a screenshot without the taps' sparkles, which also goes on the journey's contact sheet.",
+                   TakeShot);
 
 const Command afresh("afresh", "[FOLDER]",
                      "Goes on with a new server, device and clock; further shots go to that subfolder.",
