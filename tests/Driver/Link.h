@@ -46,8 +46,8 @@ struct JourneyState {
     std::vector<std::string> shots;
     ErrandState errand;
     int monkeyFramesLeft = 0;
-    std::set<std::string> screensShot;    // the names of the scenes and dialogs in them
-    std::string nextTour; // asks the host to start afresh
+    std::set<std::string> screensShot;  // the names of the scenes and dialogs in them
+    std::string nextTour;               // asks the host to start afresh
 
     std::string Serialize() const;
     static JourneyState Parse(const std::string& text);
