@@ -2,7 +2,6 @@
 
 #include "API/Master/ShopTables.h"
 #include "Engine/Assets/Package.h"
-#include "Platform/Http/CurlHttp.h"
 #include "Runtime/Files.h"
 
 namespace App {
@@ -43,7 +42,7 @@ Application::Application(const Options& options)
           make_unique<Engine::Resources>(Engine::Package::OpenFolder(Runtime::ProgramRoot() / "assets/resources"))),
       device_(make_unique<Platform::Device>(Platform::Device::Detect())),
       preferences_(OpenPreferences(options.dataFolder)),
-      http_(make_unique<Platform::CurlHttp>()),
+      http_(make_unique<Platform::CurlHttp>(options.reach)),
       bundles_(make_unique<Platform::Bundles>(options.dataFolder / "bundles")),
       journal_(make_unique<Platform::Journal>(options.dataFolder / "device.log")),
       crashReporter_(make_unique<Platform::CrashReporter>(options.dataFolder / "crashes.log")),

@@ -15,7 +15,7 @@
 #include "Platform/Cloud/Cloud.h"
 #include "Platform/Cloud/CrashReporter.h"
 #include "Platform/Device.h"
-#include "Platform/Http/Http.h"
+#include "Platform/Http/CurlHttp.h"
 #include "Platform/Journal.h"
 #include "Platform/Notifications.h"
 #include "Platform/Preferences.h"
@@ -32,6 +32,7 @@ struct Options {
     // Empty for that of the settings.
     std::string serverUrl;
     Zd::Config::BuildSwitches switches;
+    Platform::CurlHttp::Reach reach = Platform::CurlHttp::Reach::Anywhere;
 };
 
 class Application {

@@ -105,7 +105,8 @@ App::Application& Journey::PowerOn() {
     application_ = std::make_unique<App::Application>(
         App::Options{.dataFolder = DataFolder(),
                      .serverUrl = Ask("url"),
-                     .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release()});
+                     .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release(),
+.reach = Platform::CurlHttp::Reach::Loopback});
     return *application_;
 }
 

@@ -22,6 +22,15 @@ bool Reaches(const Ref<Object>& hit, const Ref<Object>& object) {
     return handler && handler == HitTest::PressHandler(object);
 }
 
+// A button shrinks under the finger, so a press on the sliver that a list shows of it would end beside it.
+bool IsSliver(const Rect& part, const Object& object) {
+    constexpr float leastPixels = 16;
+    const Rect whole = WorldRect(object.transform);
+    const Vector2 size = Screen::FromCanvas(whole.max) - Screen::FromCanvas(whole.min);
+    const Vector2 least = glm::min(size / 2.0F, Vector2(leastPixels));
+    return part.Size().x < least.x || part.Size().y < least.y;
+}
+
 bool IsGuardOpen() {
     // It runs on game time, so it cannot be waited for while that stands still.
     using Zd::Service::ButtonService;
@@ -54,6 +63,7 @@ bool WheelTowards(Object& object) {
 Reach FindReach(Object& object) {
     const std::optional<Rect> part = ShownPart(object);
     if (!part) return {.obstacle = "cannot be seen"};
+    if (IsSliver(*part, object)) return {.obstacle = "can barely be seen"};
     for (const float y : {0.5F, 0.2F, 0.8F}) {
         for (const float x : {0.5F, 0.2F, 0.8F}) {
             const Vector2 point = part->min + part->Size() * Vector2(x, y);

@@ -57,7 +57,7 @@ protected:
     }
 
 private:
-    CurlHttp http_;
+    CurlHttp http_{CurlHttp::Reach::Loopback};
     httplib::Server server_;
     int port_ = server_.bind_to_any_port("127.0.0.1");
     std::jthread listener_{[this] { server_.listen_after_bind(); }};
@@ -67,7 +67,8 @@ TEST_F(HttpTest, CarriesLargeBodiesAndEndsInALaterFrame) {
     const std::string body(2000000, '\0');
     EXPECT_TRUE(Runtime::AsText(Fetch(Url("/echo"), body).body) == "POST" + body);
     EXPECT_EQ(Fetch(Url("/nothing")).status, 404);
-    EXPECT_EQ(Fetch("http://game.example/").outcome, Outcome::NetworkError);
+    EXPECT_THAT(Fetch("http://game.example/").error, testing::HasSubstr("neither HTTPS"));
+    EXPECT_THAT(Fetch("https://game.example/").error, testing::HasSubstr("beyond the loopback"));
 }
 
 TEST_F(HttpTest, FollowsOnlySafeRedirectsAndOnlyFive) {

@@ -72,7 +72,7 @@ protected:
     std::optional<Server::LocalServer> server;
 
 private:
-    Runtime::Provision<Platform::Http> http_{std::make_unique<Platform::CurlHttp>()};
+    Runtime::Provision<Platform::Http> http_{std::make_unique<Platform::CurlHttp>(Platform::CurlHttp::Reach::Loopback)};
 };
 
 TEST_F(AgainstTheServer, APlayerRegistersAndLogsInAgainAfterARestart) {

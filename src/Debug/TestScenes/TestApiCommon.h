@@ -11,6 +11,10 @@ std::int64_t playerid();
 std::string token();
 std::string rankingSessionToken();
 
+inline bool IsConfigured() {
+    return playerid() != 0;
+}
+
 // Logs in as that account, and saves it as the device's identity.
 Task<> UserLogin();
 

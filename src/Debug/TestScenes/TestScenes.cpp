@@ -1,16 +1,26 @@
 #include "Debug/TestScenes/TestScenes.h"
 
+#include "Common/Singleton.h"
 #include "Debug/TestScenes/TestApiCommon.h"
 #include "Debug/TestScenes/TestRequests.h"
+#include "Platform/Preferences.h"
+#include "Runtime/Provided.h"
 #include "Scenes/Title/Login.h"
 #include "Service/ServiceInitializer.h"
 
 namespace Zd::Debug {
 
+// Hides the device's preferences behind ones that are never saved, until the game ends. The test account's identity
+// goes there, so that it cannot replace that of the developer's own player.
+class ScratchPreferences : public Singleton<ScratchPreferences> {
+    Provision<Platform::Preferences> preferences_;
+};
+
 class TestSceneController : public Component {
 public:
     Routine Run(std::string name) {
         textName->SetText(name);
+        if (TestApiCommon::IsConfigured()) ScratchPreferences::instance();
         // Out of the task that loaded the scene, which the restart would end.
         co_await NextFrame();
         co_await ServiceInitializer::Restart();
@@ -30,7 +40,7 @@ public:
 private:
     static Task<> LogIn() {
         co_await Scenes::Login::FetchMasters();
-        if (TestApiCommon::playerid() != 0) {
+        if (TestApiCommon::IsConfigured()) {
             co_await TestApiCommon::UserLogin();
         } else if (!Scenes::Login::IsNewUser()) {
             co_await Scenes::Login::StartSession();

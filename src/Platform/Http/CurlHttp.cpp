@@ -43,8 +43,8 @@ private:
 
 class CurlHttp::CurlTransfer : public Transfer {
 public:
-    CurlTransfer(std::shared_ptr<Pool> pool, HttpRequest request)
-        : pool_(std::move(pool)), request_(std::move(request)) {
+    CurlTransfer(std::shared_ptr<Pool> pool, Reach reach, HttpRequest request)
+        : pool_(std::move(pool)), reach_(reach), request_(std::move(request)) {
         if (IsAllowedUrl(request_.url)) {
             Begin();
         } else {
@@ -67,6 +67,11 @@ private:
     }
 
     void Begin() {
+        const bool isLoopback = Origin::Of(request_.url)->IsLoopback();
+        if (!isLoopback && reach_ == Reach::Loopback) {
+            response_ = HttpResponse::NetworkError("The address is beyond the loopback.");
+            return;
+        }
         received_.clear();
         curl_easy_reset(handle_.get());
         Set(CURLOPT_URL, request_.url.c_str());
@@ -77,7 +82,7 @@ private:
         Set(CURLOPT_FORBID_REUSE, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, &received_);
-        if (Origin::Of(request_.url)->IsLoopback()) Set(CURLOPT_NOPROXY, "*");
+        if (isLoopback) Set(CURLOPT_NOPROXY, "*");
         if (!request_.body.empty()) AttachBody();
         pool_->Add(handle_.get(), [this](CURLcode result) { End(result); });
     }
@@ -125,6 +130,7 @@ private:
     }
 
     std::shared_ptr<Pool> pool_;
+    Reach reach_;
     HttpRequest request_;
     Runtime::Bytes received_;
     std::optional<HttpResponse> response_;
@@ -132,7 +138,7 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(Reach reach) : reach_(reach) {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) throw Runtime::Error(curl_easy_strerror(started));
     pool_ = std::make_shared<Pool>();
@@ -154,7 +160,7 @@ bool CurlHttp::WaitUntilIdle(int milliseconds) {
 }
 
 std::unique_ptr<Http::Transfer> CurlHttp::Start(HttpRequest request) {
-    auto transfer = std::make_unique<CurlTransfer>(pool_, std::move(request));
+    auto transfer = std::make_unique<CurlTransfer>(pool_, reach_, std::move(request));
     pool_->Pump();  // Sends now instead of in the next frame.
     return transfer;
 }

@@ -9,7 +9,10 @@ namespace Platform {
 
 class CurlHttp : public Http {
 public:
-    CurlHttp();
+    // Tests keep to the loopback: any other address is then a network error, without so much as a name lookup.
+    enum class Reach { Anywhere, Loopback };
+
+    explicit CurlHttp(Reach reach = Reach::Anywhere);
 
     // Whether a request still waits for the network.
     bool IsBusy() const;
@@ -27,6 +30,7 @@ private:
 
     // Shared with the transfers, whose tasks may be unwound after the client has gone.
     std::shared_ptr<Pool> pool_;
+    Reach reach_;
 };
 
 }  // namespace Platform

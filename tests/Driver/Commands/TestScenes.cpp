@@ -67,9 +67,11 @@ std::optional<std::string> ReadRunSetUp(Journey&, Words&) {
     const auto result = Model::MainResultData::instance();
     const auto run = Model::MainServerData::instance();
     const auto name = [](const Row<RunCourseEntity>& course) { return course ? course->templateName.Get() : "any"; };
-    return Format("speed {0}, {1}, {2}, booster {3}, fire {4} {5}, first skill {6}", result->speedLevel,
-                  name(result->debugNormalEntity), name(result->debugRocketCourseEntity), result->startBooster,
-                  run->munchelNumInFireMode, run->fireModeTimer, run->GetSkillValue(Skill::SkillId::ID_001));
+    return Format("speed {0}, {1}, {2}, {3}, {4}, booster {5}, fire {6} {7}, first skill {8}", result->speedLevel,
+                  name(result->debugNormalEntity), name(result->debugFireCourseEntity),
+                  name(result->debugRocketCourseEntity), name(result->debugRocketFireCourseEntity),
+                  result->startBooster, run->munchelNumInFireMode, run->fireModeTimer,
+                  run->GetSkillValue(Skill::SkillId::ID_001));
 }
 
 const Value setUp("overrides", "", "What the run has taken of the things that the debug dialogs can force.",
