@@ -106,7 +106,7 @@ App::Application& Journey::PowerOn() {
         App::Options{.dataFolder = DataFolder(),
                      .serverUrl = Ask("url"),
                      .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release(),
-.reach = Platform::CurlHttp::Reach::Loopback});
+                     .reach = Platform::CurlHttp::Reach::Loopback});
     return *application_;
 }
 
