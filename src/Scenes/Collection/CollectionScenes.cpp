@@ -5,7 +5,7 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Tween/Tweens.h"
 #include "Model/Collection/CollectionFilter.h"
-#include "Scenes/Collection/EquipmentIcons.h"
+#include "UI/Items/EquipmentIcons.h"
 #include "Scenes/SceneBase.h"
 #include "Service/RequestConnectService.h"
 #include "UI/Buttons/ButtonImageOnOff.h"

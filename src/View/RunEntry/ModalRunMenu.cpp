@@ -10,6 +10,7 @@
 #include "View/RunEntry/BoosterPrice.h"
 #include "View/RunEntry/RunEntryForms.h"
 #include "View/System/ReloadNotice.h"
+#include "UI/Items/EquipmentIcons.h"
 
 namespace Zd::View {
 
@@ -18,8 +19,7 @@ class ModalRunMenu : public Modal<ModalRunMenuForm> {
     Bound<Text> textGachaSingleBall{this, "textGachaSingleBall"};
     Bound<BoosterIcon> boosterIcon{this, "boosterIcon"};
     Bound<Object> boosterEmpty{this, "boosterEmpty"};
-    Bound<Image> imageEquipCosplay{this, "imageEquipCosplay"};
-    BoundList<Image> imageEquipSupporters{this, "imageEquipSupporter"};
+    Bound<EquipmentIcons> equipment{this, "equipment"};
     Bound<ButtonOnClick> buttonBoosterGachaSingle{this, "buttonBoosterGachaSingle"};
     Bound<ButtonOnClick> buttonBoosterGachaAd{this, "buttonBoosterGachaAd"};
     Bound<ButtonOnClick> buttonBoosterGachaRatio{this, "buttonBoosterGachaRatio"};
@@ -49,7 +49,8 @@ class ModalRunMenu : public Modal<ModalRunMenuForm> {
         boosterId_ = co_await HeldBoosterId();
         if (!IsAlive()) co_return;
         ShowBooster();
-        ShowEquipment();
+        equipment->UpdateEquipCosplay();
+        equipment->UpdateEquipSupporter();
         baseCanvasGroup()->alpha = 1;
     }
 
@@ -72,18 +73,6 @@ class ModalRunMenu : public Modal<ModalRunMenuForm> {
                                                     : "ブースターボックスで\nゲットしよう！");
         textGachaSingleBall->SetText(Price().ToString());
         buttonBoosterGachaAd->SetActive(boosterGacha_->adEnable && Manager::Interstitial::IsPlay());
-    }
-
-    void ShowEquipment() const {
-        const int cosplayId = APIData::userCosplayHolder.GetByEquiptment()->cosplayId;
-        ShowWhenLoaded(imageEquipCosplay, AssetManager::LoadIcon(InventoryData::IdCosplay, cosplayId));
-        const Rows<UserSupporterEntity> equipped = APIData::userSupporterHolder.GetByEquiptmentAll();
-        for (int slot = 0; slot < imageEquipSupporters.Count(); ++slot) {
-            const Ref<Image> image = imageEquipSupporters[slot];
-            image->SetActive(slot < std::ssize(equipped));
-            if (!image->IsActiveSelf()) continue;
-            ShowWhenLoaded(image, AssetManager::LoadIcon(InventoryData::IdSupporter, equipped[slot]->supporterId));
-        }
     }
 
     void BoosterGachaConfirmExec(BoosterConsumeType consumeType) const {

@@ -3,6 +3,7 @@
 #include "Common/AppParmanentData.h"
 #include "Service/Manager.h"
 #include "View/Home/LoginEventForms.h"
+#include "Service/Modal/ShowModal.h"
 
 namespace Zd::Scenes::Home {
 namespace {
@@ -32,8 +33,7 @@ constexpr std::string_view linkedDialogs[] = {
 void OpenModal(std::string_view name) {
     // The one dialog whose layout, which the registry goes by, has another name.
     if (name == "ModalPresentReceiveTimeOver") return Manager::Modal::Create(View::ModalPresentReceiveTimeOverForm{});
-    if (std::ranges::count(linkedDialogs, name) == 0) return;
-    if (const SharedForm form = ModalRegistry::MakeForm(name)) Manager::Modal::Create(form);
+    if (std::ranges::count(linkedDialogs, name) > 0) ShowModalNamed(name);
 }
 
 }  // namespace

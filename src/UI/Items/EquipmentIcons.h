@@ -4,7 +4,7 @@
 
 #include "Common/Prelude.h"
 
-namespace Zd::Scenes {
+namespace Zd::UI {
 
 class EquipmentIcons : public Component {
 public:
@@ -13,7 +13,7 @@ public:
 
 private:
     Bound<Image> imageEquipCosplay{this, "imageEquipCosplay"};
-    BoundList<Image> imageEquipSupporters{this, "imageEquipSupporters"};
+    BoundList<Image> imageEquipSupporters{this, "imageEquipSupporter"};
 };
 
-}  // namespace Zd::Scenes
+}  // namespace Zd::UI

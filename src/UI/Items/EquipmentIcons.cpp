@@ -1,10 +1,10 @@
-#include "Scenes/Collection/EquipmentIcons.h"
+#include "UI/Items/EquipmentIcons.h"
 
 #include "API/Master/ItemTables.h"
 #include "API/Player/CollectionTables.h"
 #include "Common/Assets/AssetManager.h"
 
-namespace Zd::Scenes {
+namespace Zd::UI {
 
 REGISTER_COMPONENT(EquipmentIcons);
 
@@ -24,4 +24,4 @@ void EquipmentIcons::UpdateEquipSupporter() const {
     }
 }
 
-}  // namespace Zd::Scenes
+}  // namespace Zd::UI
