@@ -85,7 +85,8 @@ void Configure(httplib::Server& server) {
 }
 
 int Bind(httplib::Server& server, int port) {
-    const int bound = port == 0 ? server.bind_to_any_port(loopback) : (server.bind_to_port(loopback, port) ? port : -1);
+    if (port != 0 && server.bind_to_port(loopback, port)) return port;
+    const int bound = port == 0 ? server.bind_to_any_port(loopback) : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", loopback, port));
     return bound;
 }

@@ -56,7 +56,8 @@ enum class Verdict { Granted, Rejected, Unclear };
 Verdict TakeVerdict() {
     const bool isGranted = std::exchange(ResponseEvent::PaymentSuccess.paymentSuccess, false);
     const bool isRejected = std::exchange(ResponseEvent::PaymentFailed.paymentFailuer, false);
-    return isGranted ? Verdict::Granted : isRejected ? Verdict::Rejected : Verdict::Unclear;
+    if (isGranted) return Verdict::Granted;
+    return isRejected ? Verdict::Rejected : Verdict::Unclear;
 }
 
 Task<Verdict> Report(std::string receipt) {

@@ -28,7 +28,10 @@ public:
     static void StopMagnetSound() { Manager::Audio::StopSE(SEList::se032); }
 
     static void MunchelSound(MunchelKind kind) { Play(kind == MunchelKind::raibow ? SEList::se025 : SEList::se024); }
-    static void PauseCountSound(int count) { Say({count == 2 ? pibbo_288 : count == 1 ? pibbo_289 : pibbo_290}); }
+    static void PauseCountSound(int count) {
+        if (count == 2) return Say({pibbo_288});
+        Say({count == 1 ? pibbo_289 : pibbo_290});
+    }
     static void JumpSound() { Play(SEList::se014, {pibbo_244, pibbo_245, pibbo_246, pibbo_247}); }
     static void DoubleJumpSound() { Play(SEList::se015, {pibbo_248, pibbo_249}); }
     static void LandingSound() { Play(SEList::se019); }

@@ -87,8 +87,8 @@ TEST_F(BotTest, FindsCoinsOnEveryFireAndRocketCourse) {
         MainResultData& run = Result();
         run.debugCourse = true;
         run.debugRunSpeed = RunTuning::speedLevelNum - 1;
-        (rocket ? fire ? run.debugRocketFireCourseEntity : run.debugRocketCourseEntity : run.debugFireCourseEntity) =
-            course;
+        auto& rocketCourse = fire ? run.debugRocketFireCourseEntity : run.debugRocketCourseEntity;
+        (rocket ? rocketCourse : run.debugFireCourseEntity) = course;
         if (rocket) run.startBooster = Booster::typeInt(Booster::type::PastelleRocket);
         Settings().munchelNumInFireMode = fire ? 1 : 9999;
         Settings().rocketTimer = Settings().fireModeTimer = 60;

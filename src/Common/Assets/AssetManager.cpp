@@ -28,7 +28,9 @@ Task<Sprite> LoadCurrency(std::string_view name, Picture picture) {
 }
 
 Task<Sprite> LoadCollectible(std::string_view folder, std::string_view prefix, int id, Picture picture) {
-    const auto* kind = picture == Picture::Small ? "detail_s" : picture == Picture::Large ? "detail_l" : "icon";
+    const char* kind = "icon";
+    if (picture == Picture::Small) kind = "detail_s";
+    if (picture == Picture::Large) kind = "detail_l";
     return Load("{0}{1:0000}_Icon/Icon/{2}_{3}_{1:0000}.png", folder, id, prefix, kind);
 }
 

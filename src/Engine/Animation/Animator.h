@@ -12,7 +12,7 @@ namespace Engine {
 class Animator : public Component {
 public:
     // Shows the state at that point at once, also at time scale 0, and plays on from there. Throws if there is none.
-    void Play(std::string_view state, float normalizedTime = 0);
+    void Play(std::string_view name, float normalizedTime = 0);
     // Holds the present pose.
     void Stop() { playing_ = false; }
     // False once a state that neither loops nor has a next one has reached its end.

@@ -76,6 +76,7 @@ AudioClip Package::FindSound(std::string_view name) const {
 
 std::vector<Sprite> Package::Sprites() const {
     std::vector<Sprite> all;
+    all.reserve(sprites_.size());
     for (const auto& [name, sprite] : sprites_) all.push_back(sprite);
     return all;
 }

@@ -13,12 +13,12 @@ namespace {
 struct Ranked {
     std::tuple<std::ptrdiff_t, bool, int> rank;
     Canvas* canvas;
-
-    bool operator<(const Ranked& other) const {
-        return rank != other.rank ? rank < other.rank
-                                  : IsEarlierInTree(*canvas->GetObject(), *other.canvas->GetObject());
-    }
 };
+
+bool IsDrawnBefore(const Ranked& one, const Ranked& other) {
+    if (one.rank != other.rank) return one.rank < other.rank;
+    return IsEarlierInTree(*one.canvas->GetObject(), *other.canvas->GetObject());
+}
 
 }  // namespace
 
@@ -34,7 +34,7 @@ const std::vector<Canvas*>& Canvas::Visible() {
         if (camera && layer == cameras.end()) continue;
         ranked.push_back({{layer - cameras.begin(), !canvas->behindWorld, canvas->SortOrder()}, canvas});
     }
-    std::sort(ranked.begin(), ranked.end());
+    std::ranges::sort(ranked, IsDrawnBefore);
     visible.clear();
     for (const Ranked& entry : ranked) visible.push_back(entry.canvas);
     return visible;

@@ -18,7 +18,7 @@ struct TextPaint {
     float spread = 0;
     bool usesMarkup = true;
     // In place of top and bottom: each glyph's corners, anticlockwise from the lower left.
-    std::span<const Color> corners = {};
+    std::span<const Color> corners;
 };
 
 class Painter {

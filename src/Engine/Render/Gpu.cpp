@@ -67,7 +67,7 @@ GLuint Compile(bool fogged, bool textured) {
 void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr): as GL asks
 }
 
 void Switch(GLenum capability, bool on) {

@@ -63,7 +63,7 @@ private:
 
 char32_t NextCharacter(std::string_view text, std::uint32_t& byte) {
     UChar32 character = 0;
-    U8_NEXT_OR_FFFD(text.data(), byte, text.size(), character);
+    U8_NEXT_OR_FFFD(text, byte, text.size(), character);
     return static_cast<char32_t>(character);
 }
 

@@ -5,15 +5,20 @@
 namespace Engine {
 namespace {
 
+struct Side {
+    std::string_view name;
+    int axis;
+    float alignment;
+};
+
+constexpr Side sides[] = {{"left", 0, 0}, {"center", 0, 0.5F}, {"right", 0, 1},
+                          {"top", 1, 0},  {"middle", 1, 0.5F}, {"bottom", 1, 1}};
+
 Vector2 ReadAlignment(const LayoutNode& node, Vector2 alignment) {
-    for (const std::string& side : node.Get<std::vector<std::string>>("align")) {
-        if (side == "left" || side == "center" || side == "right") {
-            alignment.x = side == "left" ? 0 : side == "center" ? 0.5F : 1;
-        } else if (side == "top" || side == "middle" || side == "bottom") {
-            alignment.y = side == "top" ? 0 : side == "middle" ? 0.5F : 1;
-        } else {
-            node.Fail("\"align\" takes left, center, right, top, middle and bottom.");
-        }
+    for (const std::string& name : node.Get<std::vector<std::string>>("align")) {
+        const Side* side = std::ranges::find(sides, name, &Side::name);
+        if (side == std::end(sides)) node.Fail("\"align\" takes left, center, right, top, middle and bottom.");
+        alignment[side->axis] = side->alignment;
     }
     return alignment;
 }

@@ -39,6 +39,7 @@ std::vector<GachaResultData> GachaBoard::MakeGachaResultDataBundle() {
     }
 
     std::vector<GachaResultData> results;
+    results.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         results.push_back({event.gachaId, event.inventoryIds[i], event.inventoryForeignIds[i], event.inventoryCounts[i],
                            event.possibleLevelups[i], event.newables[i], event.barterMedals[i]});

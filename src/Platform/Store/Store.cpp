@@ -51,6 +51,7 @@ Task<> Store::Connect(std::vector<ProductDefinition> definitions) {
     if (!isOpen) co_return listener_->OnInitializeFailed();
 
     std::vector<Product> products;
+    products.reserve(definitions.size());
     for (const ProductDefinition& definition : definitions) products.push_back(Describe(definition));
     listener_->OnInitialized(products);
     for (const Product& product : products) DeliverIfHeld(product);

@@ -33,7 +33,7 @@ Routine NativeWebView::Load(std::string url) {
 
     Show(url, std::string(response.body.begin(), response.body.end()));
     onLoaded.OnNext(url);
-    if (const auto message = news_.Loaded(url)) onMessage.OnNext(*message);
+    if (const auto message = NewsPageScript::Loaded(url)) onMessage.OnNext(*message);
 }
 
 void NativeWebView::Show(const std::string& url, const std::string& html) {

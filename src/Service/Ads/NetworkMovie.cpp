@@ -86,7 +86,8 @@ bool NetworkMovie::IsSuccess() const {
 
 AdReportDetail NetworkMovie::Finish() {
     const bool wasCutShort = play_.isStartPlaying && !play_.isFinishedPlaying;
-    adReportDetail_.status = IsSuccess() ? Status::Success : wasCutShort ? Status::NonPlayError : Status::Error;
+    const Status failure = wasCutShort ? Status::NonPlayError : Status::Error;
+    adReportDetail_.status = IsSuccess() ? Status::Success : failure;
     return adReportDetail_;
 }
 

@@ -54,6 +54,7 @@ Task<> ModalBase::PostClosedAsyncTask() {
 
 Task<> ModalBase::AnimatePanels(Task<> (ModalPanel::*animate)()) {
     std::vector<Task<>> animations;
+    animations.reserve(modalPanels_.size());
     for (const Ref<ModalPanel>& panel : modalPanels_) animations.push_back(((*panel).*animate)());
     return WhenAll(std::move(animations));
 }

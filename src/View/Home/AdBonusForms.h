@@ -47,7 +47,7 @@ struct ModalUfoBonusAdResultForm {
     int inventoryId = 0;
     int inventoryCount = 0;
     int inventoryBonusCount = 0;
-    Action closeCallback{};
+    Action closeCallback;
 };
 
 }  // namespace Zd::View

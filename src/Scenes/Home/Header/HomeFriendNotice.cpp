@@ -53,14 +53,14 @@ bool HomeFriendNotice::Fill(const FriendUserFollowNoticeEntity& notice) const {
 }
 
 Tween HomeFriendNotice::Pop(int medals) {
-    const Tween sequence = Tweens::Sequence(this)
-                               .AppendInterval(0.5F)
-                               .Append(Tweens::Scale(fukidashi, 1.1F, 0.2F))
-                               .Append(Tweens::Scale(fukidashi, 1, 0.1F))
-                               .AppendInterval(3)
-                               .Append(Tweens::Scale(fukidashi, 1.1F, 0.1F))
-                               .Append(Tweens::Scale(fukidashi, 0, 0.2F))
-                               .InsertCallback(0.7F, [] { Manager::Audio::PlaySE(SEList::se063); });
+    Tween sequence = Tweens::Sequence(this)
+                         .AppendInterval(0.5F)
+                         .Append(Tweens::Scale(fukidashi, 1.1F, 0.2F))
+                         .Append(Tweens::Scale(fukidashi, 1, 0.1F))
+                         .AppendInterval(3)
+                         .Append(Tweens::Scale(fukidashi, 1.1F, 0.1F))
+                         .Append(Tweens::Scale(fukidashi, 0, 0.2F))
+                         .InsertCallback(0.7F, [] { Manager::Audio::PlaySE(SEList::se063); });
     if (medals <= 0) return sequence;
     const auto fly = [this, medals] {
         gainItemContorller->MakeGainAnimation(fukidashi->transform.Position(), InventoryData::IdMedal, medals, false);

@@ -19,7 +19,7 @@ private:
         // Where its figure starts, counted from 1 at the left.
         int cell;
         int supporterId = 0;
-        RoutineHandle loading{};
+        RoutineHandle loading;
     };
 
     void SetSupporterEquip();

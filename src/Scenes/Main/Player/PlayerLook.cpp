@@ -17,6 +17,11 @@ constexpr BoxColliderInfo runBoxCollider{{0, 0.5F, -0.2F}, {0.8F, 0.85F, 0.4F}};
 constexpr BoxColliderInfo slidingBoxCollider{{0, 0.27F, -0.2F}, {0.8F, 0.425F, 0.4F}};
 constexpr BoxColliderInfo rocketBoxCollide{{0, 0.7F, -0.41F}, {0.8F, 1, 1.5F}};
 
+const BoxColliderInfo& ColliderFor(PlayerStatus status) {
+    if (status == PlayerStatus::Sliding) return slidingBoxCollider;
+    return status == PlayerStatus::RocketRun ? rocketBoxCollide : runBoxCollider;
+}
+
 // The rocket's pictures are twice as tall, and the effects on the character stretch with it. They hang lower, so
 // that the coins ahead can be seen.
 struct RideLook {
@@ -57,9 +62,7 @@ void PlayerLook::ShowCrash() const {
 
 void PlayerLook::ChangePlayerColider(PlayerStatus status) const {
     if (!IsAnyOf(status, Run, JumpUp, JumpOff, SpringJumpUp, Sliding, RocketRun)) return;
-    const BoxColliderInfo& box = status == Sliding     ? slidingBoxCollider
-                                 : status == RocketRun ? rocketBoxCollide
-                                                       : runBoxCollider;
+    const BoxColliderInfo& box = ColliderFor(status);
     playerBoxCollider->SetCenter(box.center);
     playerBoxCollider->SetSize(box.size);
 }
