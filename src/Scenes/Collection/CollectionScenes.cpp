@@ -5,10 +5,10 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Engine/Tween/Tweens.h"
 #include "Model/Collection/CollectionFilter.h"
-#include "UI/Items/EquipmentIcons.h"
 #include "Scenes/SceneBase.h"
 #include "Service/RequestConnectService.h"
 #include "UI/Buttons/ButtonImageOnOff.h"
+#include "UI/Items/EquipmentIcons.h"
 #include "UI/Lists/ListInitializer.h"
 #include "View/Collection/CollectionItem.h"
 

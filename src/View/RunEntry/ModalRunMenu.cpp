@@ -6,11 +6,11 @@
 #include "Engine/Graphics/CanvasGroup.h"
 #include "Service/Manager/Ads.h"
 #include "Service/Modal/Modal.h"
+#include "UI/Items/EquipmentIcons.h"
 #include "View/RunEntry/BoosterIcon.h"
 #include "View/RunEntry/BoosterPrice.h"
 #include "View/RunEntry/RunEntryForms.h"
 #include "View/System/ReloadNotice.h"
-#include "UI/Items/EquipmentIcons.h"
 
 namespace Zd::View {
 

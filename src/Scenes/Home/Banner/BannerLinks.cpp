@@ -2,8 +2,8 @@
 
 #include "Common/AppParmanentData.h"
 #include "Service/Manager.h"
-#include "View/Home/LoginEventForms.h"
 #include "Service/Modal/ShowModal.h"
+#include "View/Home/LoginEventForms.h"
 
 namespace Zd::Scenes::Home {
 namespace {
