@@ -6,6 +6,7 @@
 
 #include "App/Application.h"
 #include "Debug/TestScenes/TestScenes.h"
+#include "Platform/FolderLock.h"
 #include "Platform/Sound/MixerOutput.h"
 #include "Platform/Window/Window.h"
 
@@ -21,6 +22,7 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 void Play(const Options& options, const std::string& testScene) {
+    const Platform::FolderLock lock(options.dataFolder);
     // Outlives the world, whose audio sources hold its voices.
     std::optional<Runtime::Provision<Engine::AudioOutput>> sound;
     Application application(options);

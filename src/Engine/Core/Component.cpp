@@ -57,6 +57,8 @@ void Component::RunStart() {
     ticking_ = true;
     Guarded([this] { OnApplicationPause(false); });
     Guarded([this] { Start(); });
+    // Unlike a phone's, our frames go on in the background, so a component can start there.
+    if (World::Current().paused_) Guarded([this] { OnApplicationPause(true); });
 }
 
 void Component::NotifyDestroyed() {

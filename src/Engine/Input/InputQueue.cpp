@@ -4,12 +4,16 @@
 #include <functional>
 
 #include "Engine/Input/InputShield.h"
+#include "Runtime/Time.h"
 
 namespace Engine {
 namespace {
 
 constexpr Vector2 flickStart{375, 667};
 constexpr float flickLength = 200;
+// What a finger needs to come back from the side and flick again. Keys can be struck much faster than game code, which
+// was made for fingers, takes flicks.
+constexpr int returnFrames = 13;
 
 // Applies itself to the frame, and tells whether the frame can take more.
 using Event = std::function<bool()>;
@@ -19,6 +23,8 @@ struct State {
     InputFrame frame;
     Vector2 devicePosition{0};
     std::optional<Rect> textFocus;
+    std::int64_t fingerBackAt = 0;
+    std::optional<FlickDirection> earlyFlick;
 } state;
 
 void MoveTo(Vector2 position) {
@@ -40,8 +46,17 @@ Vector2 ToVector(FlickDirection direction) {
     return vectors[static_cast<int>(direction)];
 }
 
+bool IsFingerBack() {
+    return Time::FrameCount() >= state.fingerBackAt;
+}
+
 bool BeginFlick(FlickDirection direction) {
     if (state.textFocus || state.frame.held) return true;
+    if (direction != FlickDirection::Up) {
+        state.earlyFlick = IsFingerBack() ? std::nullopt : std::optional(direction);
+        if (state.earlyFlick) return true;
+    }
+    if (ToVector(direction).x != 0) state.fingerBackAt = Time::FrameCount() + returnFrames;
     state.frame.synthetic = true;
     state.frame.position = flickStart;
     state.events.push_front(EndPress);
@@ -121,7 +136,7 @@ void InputQueue::SetTextFocus(std::optional<Rect> area) {
 }
 
 bool InputQueue::IsEmpty() {
-    return state.events.empty();
+    return state.events.empty() && !state.earlyFlick;
 }
 
 const InputFrame& InputQueue::Current() {
@@ -135,6 +150,7 @@ void InputQueue::BeginFrame() {
                    .synthetic = flicking,
                    .shielded = static_cast<bool>(InputShield::Top()),
                    .edits = {}};
+    if (state.earlyFlick && IsFingerBack()) Flick(*std::exchange(state.earlyFlick, std::nullopt));
     for (bool more = true; more && !state.events.empty();) {
         const Event event = std::move(state.events.front());
         state.events.pop_front();

@@ -49,6 +49,8 @@ public:
     static void Back();
 
     // A short drag for game code that widgets never see. Ignored while a text input has the focus or a press is held.
+    // One that follows a sideways flick sooner than a finger could is held back until then, unless it goes up; of
+    // several, the last.
     static void Flick(FlickDirection direction);
 
     // Typed, converted or pasted text; what the input method is still composing; an editing key.

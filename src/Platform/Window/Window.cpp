@@ -106,10 +106,6 @@ Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(op
 
 Window::~Window() = default;
 
-void Window::Run() {
-    while (RunFrame()) continue;
-}
-
 bool Window::RunFrame() {
     std::this_thread::sleep_until(parts_->clock.NextStep());
     if (!parts_->events.Poll()) return false;

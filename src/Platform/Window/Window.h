@@ -33,8 +33,6 @@ public:
     explicit Window(const WindowOptions& options);
     ~Window();
 
-    // Until the window is closed or the game quits.
-    void Run();
     // Waits for the next step, takes the input, catches up and draws once. False when the game is over.
     bool RunFrame();
 

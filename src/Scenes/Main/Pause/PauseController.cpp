@@ -15,10 +15,17 @@ void PauseController::Start() {
     });
     Watch(continueButton_->onClick, [this] { ContinueFromPause(); });
     Watch(exitButton_->onClick, [this] { ExitFromPause(); });
+    // Loading and the countdown go on in the background, and must not end in a run that nobody watches.
+    EveryFrame([this] { PauseIfInBackground(); });
 }
 
 void PauseController::OnApplicationPause(bool paused) {
-    if (paused && game_->isGameStart()) PauseButtonAction();
+    inBackground_ = paused;
+    PauseIfInBackground();
+}
+
+void PauseController::PauseIfInBackground() {
+    if (inBackground_ && game_->isGameStart()) PauseButtonAction();
 }
 
 // Whatever replaces the scene, such as a restart after an error, needs the time to run.

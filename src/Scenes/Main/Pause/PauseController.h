@@ -28,6 +28,7 @@ private:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
+    void PauseIfInBackground();
     bool ClosePanel();
     Routine Fade(FadeType type);
     Routine CountDown();
@@ -44,6 +45,7 @@ private:
     std::vector<Sprite> restartTimeSprite_;
 
     bool pause_ = false;
+    bool inBackground_ = false;
     float saveTimeScale_ = 1;
     RoutineHandle fade_;
 };
