@@ -206,7 +206,7 @@ TEST_F(CatalogueTest, SkillsUseOnlyTheTriggerValuesThatTheRunKnows) {
 TEST_F(CatalogueTest, HasAFileForEveryCourse) {
     for (const auto& course : runCourseHolder.all.entities) {
         const std::string& name = course->templateName;
-        EXPECT_TRUE(std::filesystem::exists(Assets() / "resources/Json" / (name + ".json"))) << name;
+        EXPECT_TRUE(std::filesystem::exists(Assets() / "resources/Json" / (name + ".txt"))) << name;
     }
 }
 
