@@ -15,6 +15,8 @@ public:
 
     // Tells whether the journey passed.
     bool Run();
+    // What the journey has remembered.
+    const Variables& Remembered() const { return state_.variables; }
 
 private:
     bool RunOneLaunch();

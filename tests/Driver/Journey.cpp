@@ -124,6 +124,7 @@ void Journey::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         shared.microseconds += microsecondsInAStep;
         Frame::Step();
+        if (afterEachStep) afterEachStep();
         HoldForRequests();
         CheckFailures();
         Errands::KillIfDue(*this);

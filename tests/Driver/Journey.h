@@ -53,6 +53,8 @@ public:
     void Await(const std::function<bool()>& condition, const std::function<std::string()>& complaint);
 
     void Resize(int width, int height);
+    // Opened, without a display, when it is first asked for.
+    Platform::Window& GetWindow();
     // Draws the screen into a PNG file, which it returns. A plain name goes to the journey's folder of shots.
     std::string Shot(const std::string& name);
     // Only draws it.
@@ -70,11 +72,11 @@ public:
 
     JourneyState state;
     Shared& shared;
+    std::function<void()> afterEachStep;
 
 private:
     void RunLine(std::size_t index);
     void HandBack() const;
-    Platform::Window& GetWindow();
     void HoldForRequests();
     void CollectReports();
     void CheckFailures();

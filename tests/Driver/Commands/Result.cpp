@@ -64,6 +64,15 @@ std::optional<std::string> ReadPupil(Journey& /*journey*/, Words& words) {
 const Command played("played", "[score|distance|treasures|coins|moves|booster N]...",
                      "Fills the prepared run's counters, as if it had been played.", Played);
 
+const Command leaveResult("leave result", "", "Presses the back key through however many screens the result has.",
+                          [](Journey& journey, Words&) {
+                              constexpr int mostPresses = 60;
+                              for (int i = 0; i < mostPresses && World::FindScene("MainResult"); ++i) {
+                                  journey.Do("back");
+                                  journey.Do("wait 0.5");
+                              }
+                          });
+
 const Value digits("digits", "NAME", "The number in a row of digit pictures.", ReadDigits);
 
 const Value pupil("tutorial", "status|x|depth", "Of the tutorial's runner.", ReadPupil);
