@@ -36,7 +36,7 @@ struct Part {
 
 const std::vector<Part> parts = {
     {"startup", {"startup_to_bare_ratio", "peak_rss_mib"}},
-    {"logic", {"logic_realtime_ratio", "plain_frame_allocations", "objects_made_in_run"}},
+    {"logic", {"logic_realtime_ratio", "plain_frame_allocations", "objects_made_outside_pools"}},
     {"frames", {"frame_to_floor_ratio", "frame_p99_to_mean", "draw_calls_max"}},
     {"tour", {"peak_rss_mib", "draw_calls_max"}},
     {"trips", {"rss_growth_percent"}},

@@ -36,7 +36,9 @@ const Command drawEvery("draw every", "FRAMES", "From now on, draws that often."
 const Command soundOn("sound on", "", "Loads and mixes the sounds, for a device that nobody hears.", SoundOn);
 
 const Command measureLogic("measure logic", "METRES", "Times the run up to there without drawing it.",
-                           [](Journey& journey, Words& words) { Note(journey, MeasureLogic(journey, words.TakeInt())); });
+                           [](Journey& journey, Words& words) {
+                               Note(journey, MeasureLogic(journey, words.TakeInt()));
+                           });
 
 const Command measureFrames("measure frames", "METRES", "Times the run up to there, drawing every frame.",
                             [](Journey& journey, Words& words) {

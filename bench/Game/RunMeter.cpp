@@ -4,7 +4,9 @@
 #include "Engine/Input/InputQueue.h"
 #include "Model/MainResultData.h"
 #include "Platform/Window/Window.h"
+#include "Runtime/Census.h"
 #include "Scenes/Main/Player/PlayerController.h"
+#include "Scenes/Main/Road/BaseRoadObject.h"
 #include "bench/Game/Allocations.h"
 #include "bench/Game/Floor.h"
 
@@ -15,23 +17,36 @@ using namespace Engine;
 using Zd::MainResultData;
 using Zd::Scenes::Main::PlayerController;
 
-// Tells the frames of plain running from those in which something starts, is picked up or is placed.
+int CoursesLaid() {
+    const MainResultData& run = *MainResultData::instance();
+    return run.courseNormalCount + run.courseFireCount + run.courseRocketCount + run.courseRocketFireCount;
+}
+
+// The things of the road, laid or waiting, with all their parts.
+int PooledObjects(const Object& object, bool pooled = false) {
+    pooled = pooled || object.FindComponent<Zd::Scenes::Main::BaseRoadObject>();
+    int count = pooled ? 1 : 0;
+    for (const auto& child : object.Children()) count += PooledObjects(*child, pooled);
+    return count;
+}
+
+// Tells the frames of plain running from those in which something starts, is picked up or is placed. What
+// starts in one frame takes its first step in the next, so that one is not plain either.
 class EventWatch {
 public:
     bool WasPlain() {
         const MainResultData& run = *MainResultData::instance();
-        const State now{run.totalMunchel(),
-                        run.treasureScore.Get(),
-                        run.speedLevel,
-                        run.fireMode + run.pastelleRocket + run.magnet + BoosterCount(run),
-                        run.courseNormalCount + run.courseFireCount + run.courseRocketCount + run.courseRocketFireCount,
-                        static_cast<int>(runner_->playerStatus()),
-                        InputQueue::IsEmpty()};
-        return std::exchange(last_, now) == now && runner_->Position().z > 0;
+        const State now{run.totalMunchel(),    run.treasureScore.Get(),
+                        run.speedLevel,        run.fireMode + run.pastelleRocket + run.magnet + BoosterCount(run),
+                        CoursesLaid(),         static_cast<int>(runner_->playerStatus()),
+                        InputQueue::IsEmpty(), normalRoad_->IsActiveSelf(),
+                        Subscription::Count(), Census::coroutinesBegun};
+        unchangedFrames_ = std::exchange(last_, now) == now ? unchangedFrames_ + 1 : 0;
+        return unchangedFrames_ > 1 && runner_->Position().z > 0;
     }
 
 private:
-    using State = std::array<std::int64_t, 7>;
+    using State = std::array<std::int64_t, 10>;
 
     static int BoosterCount(const MainResultData& run) {
         int count = 0;
@@ -40,7 +55,9 @@ private:
     }
 
     Ref<PlayerController> runner_ = World::FindComponent<PlayerController>();
+    Ref<Object> normalRoad_ = World::Get("NormalMap");
     State last_{};
+    int unchangedFrames_ = 0;
 };
 
 // Objects go only at the end of a frame, so a count just before it misses none that came.
@@ -91,14 +108,21 @@ Samples Play(Driver::Journey& journey, int metres, const std::function<void()>& 
 Figures MeasureLogic(Driver::Journey& journey, int metres) {
     journey.afterEachStep = {};
     const ObjectWatch objects;
+    const int coursesBefore = CoursesLaid();
+    const int pooledBefore = PooledObjects(*World::Root());
     const Samples samples = Play(journey, metres);
+    // Each course is one object, under which its things from the pools hang.
+    const int courses = CoursesLaid() - coursesBefore;
+    const int pooled = PooledObjects(*World::Root()) - pooledBefore;
     const double mean = Mean(samples.milliseconds);
     return {{"logic_step_ms", mean},
             {"logic_realtime_ratio", 1000 * Time::step / mean},
             {"run_frames", samples.milliseconds.size()},
             {"plain_frames", samples.plainFrames},
             {"plain_frame_allocations", samples.plainAllocations},
-            {"objects_made_in_run", objects.Made()}};
+            {"objects_made_for_courses", courses},
+            {"objects_made_by_pools", pooled},
+            {"objects_made_outside_pools", objects.Made() - courses - pooled}};
 }
 
 Figures MeasureFrames(Driver::Journey& journey, int metres) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Runtime/Census.h"
 #include "Runtime/Errors.h"
 
 namespace Runtime::Detail {
@@ -55,6 +56,7 @@ void Outcome::RemoveWaiter(Coroutine& waiter) {
 
 Coroutine::Coroutine(Kind kind, std::shared_ptr<Outcome> outcome, std::shared_ptr<const void> owner)
     : kind(kind), outcome_(std::move(outcome)), owner_(std::move(owner)) {
+    ++Census::coroutinesBegun;
     outcome_->producer = this;
     listed_ = Coroutines().all.insert(Coroutines().all.end(), this);
 }

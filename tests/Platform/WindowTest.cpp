@@ -104,7 +104,7 @@ TEST_F(WindowTest, ABrokenPictureIsReportedOnce) {
 
 TEST(StepClock, CatchesUpFourStepsAtMost) {
     StepClock clock;
-    const auto start = clock.NextStep();
+    const auto start = clock.NextStep() + std::chrono::seconds(1);
     EXPECT_EQ(clock.TakeSteps(start), 1);
     EXPECT_EQ(clock.TakeSteps(start + StepClock::step / 2), 0);
     EXPECT_EQ(clock.TakeSteps(start + StepClock::step * 3), 3);

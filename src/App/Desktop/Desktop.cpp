@@ -27,14 +27,16 @@ void Play(const Options& options, const std::string& testScene) {
     std::optional<Runtime::Provision<Engine::AudioOutput>> sound;
     Application application(options);
     Platform::Window window({.title = "ピロルンダッシュ"});
-    const auto& mixer = static_cast<Platform::MixerOutput&>(*sound.emplace(std::make_unique<Platform::MixerOutput>()));
-
     const Runtime::Provision<Platform::SystemShell> shell(std::make_unique<Platform::DesktopShell>());
     auto& device = Runtime::Provided<Platform::Device>();
-    device.hasAudio = mixer.HasDevice();
     window.DescribeGraphics(device);
 
     testScene.empty() ? application.Start() : Zd::Debug::OpenTestScene(testScene);
+    if (!window.RunFrame()) return;
+
+    // Finding a sound device takes a while, so the logo is shown first.
+    const auto& mixer = static_cast<Platform::MixerOutput&>(*sound.emplace(std::make_unique<Platform::MixerOutput>()));
+    device.hasAudio = mixer.HasDevice();
     while (window.RunFrame()) mixer.SetSilenced(!window.HasFocus());
 }
 

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/Resources.h"
+#include "Engine/Graphics/Display.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Layout/LayoutBuilder.h"
+#include "Runtime/Provided.h"
 
 namespace Engine {
 namespace {
@@ -83,6 +85,7 @@ Ref<Object> World::FindScene(std::string_view name) {
 
 Task<> World::LoadScene(std::string name, LoadSceneMode mode) {
     co_await NextFrame();
+    if (mode == LoadSceneMode::Single && IsProvided<Display>()) Provided<Display>().DropPictures();
     const std::shared_ptr<Object> scene = LayoutBuilder::Build(Resources::GetLayout(name));
     scene->name = name;
     if (mode == LoadSceneMode::Single) Current().ReplaceScenesWith(scene.get());
@@ -150,8 +153,13 @@ void World::RunStartHooks() {
     while (!Current().toStart_.empty()) {
         auto starting = std::exchange(Current().toStart_, {});
         std::erase(starting, nullptr);
-        std::ranges::stable_sort(starting, {}, [](const Ref<Component>& component) { return component->StartOrder(); });
+        const auto order = [](const Ref<Component>& component) { return component->StartOrder(); };
+        // Sorting allocates even when there is nothing to do.
+        if (!std::ranges::is_sorted(starting, {}, order)) std::ranges::stable_sort(starting, {}, order);
         for (const Ref<Component>& component : starting) component->RunStart();
+        // The list keeps its memory for later frames.
+        starting.clear();
+        if (Current().toStart_.empty()) Current().toStart_.swap(starting);
     }
 }
 

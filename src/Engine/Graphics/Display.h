@@ -12,11 +12,13 @@ public:
     virtual ~Display() = default;
 
     virtual void Preload(const Sprite& sprite) = 0;
+    // Lets go of all pictures, so that those of the next scene come to lie together and take few draw calls.
+    virtual void DropPictures() = 0;
     // The whole window, as the scene is now.
     virtual Picture Capture() = 0;
 };
 
-// Has the picture decoded in the background, so that its first appearance costs no frame. Layouts do this for the
+// Has a large picture decoded in the background, so that its first appearance costs no frame. Layouts do this for the
 // sprites that they name.
 void PreloadSprite(const Sprite& sprite);
 

@@ -9,6 +9,13 @@ constexpr Vector3 forward{0, 0, 1};
 
 }  // namespace
 
+PhysicsSpace::PhysicsSpace() {
+    // More than ever touch at once, so that no frame of a run has to make room.
+    constexpr std::size_t contacts = 64;
+    contacts_.reserve(contacts);
+    previousContacts_.reserve(contacts);
+}
+
 PhysicsSpace& PhysicsSpace::Get() {
     static auto* space = new PhysicsSpace;
     return *space;

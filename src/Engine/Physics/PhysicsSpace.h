@@ -32,6 +32,8 @@ private:
         Ref<BoxCollider> second;
     };
 
+    PhysicsSpace();
+
     void Step();
     void MeasureMoved();
     void FindContactsOf(BoxCollider& mover);

@@ -9,8 +9,13 @@ namespace Engine {
 
 namespace {
 
-constexpr int pageSide = 2048;
-constexpr std::size_t budget = 72 << 20;
+constexpr int pageWidth = 2048;
+// By shelf.
+constexpr std::array pageHeights{1024, 2048};
+constexpr int largeArea = 170'000;
+constexpr std::size_t budget = 64 << 20;
+// What was drawn this recently counts as in use: the other pictures of an animation, say.
+constexpr int recentFrames = 60;
 // Beyond this even textures in use go, and what is still needed of them is packed afresh.
 constexpr std::size_t hardLimit = 112 << 20;
 
@@ -30,7 +35,7 @@ Picture WithGutter(const Picture& picture) {
 
 struct Atlas::Page {
     explicit Page(std::shared_ptr<Texture> texture) : texture(std::move(texture)) {
-        stbrp_init_target(&packer, pageSide, pageSide, nodes.data(), pageSide);
+        stbrp_init_target(&packer, pageWidth, this->texture->Size().y, nodes.data(), pageWidth);
     }
 
     std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
@@ -40,27 +45,31 @@ struct Atlas::Page {
 
     std::shared_ptr<Texture> texture;
     stbrp_context packer{};
-    std::array<stbrp_node, pageSide> nodes{};
+    std::array<stbrp_node, pageWidth> nodes{};
 };
 
 Atlas::Atlas() = default;
 Atlas::~Atlas() = default;
 
 bool Atlas::IsLarge(glm::ivec2 size) {
-    return std::max(size.x, size.y) > pageSide - 2 || size.x * size.y > pageSide * pageSide / 12;
+    return std::max(size.x, size.y) > pageHeights.front() - 2 || size.x * size.y > largeArea;
 }
 
-Region Atlas::Add(const Picture& picture) {
+Region Atlas::Add(const Picture& picture, Shelf shelf) {
     if (IsLarge(picture.size)) return AddAlone(picture);
+    const auto index = static_cast<std::size_t>(shelf);
+    const glm::ivec2 pageSize(pageWidth, pageHeights.at(index));
+    std::unique_ptr<Page>& page = pages_.at(index);
+
     const Picture padded = WithGutter(picture);
-    std::optional<glm::ivec2> at = page_ ? page_->Reserve(padded.size) : std::nullopt;
+    std::optional<glm::ivec2> at = page ? page->Reserve(padded.size) : std::nullopt;
     if (!at) {
-        page_ = std::make_unique<Page>(Track(std::make_shared<Texture>(glm::ivec2(pageSide))));
-        at = page_->Reserve(padded.size);
+        page = std::make_unique<Page>(Track(std::make_shared<Texture>(pageSize)));
+        at = page->Reserve(padded.size);
     }
-    page_->texture->Write(*at, padded);
-    constexpr float texel = 1.0F / pageSide;
-    return {page_->texture, Vector2(at->x + 1, at->y + 1 + picture.size.y) * texel,
+    page->texture->Write(*at, padded);
+    const Vector2 texel = 1.0F / Vector2(pageSize);
+    return {page->texture, Vector2(at->x + 1, at->y + 1 + picture.size.y) * texel,
             Vector2(picture.size.x, -picture.size.y) * texel};
 }
 
@@ -86,12 +95,24 @@ bool Atlas::BeginFrame() {
     const std::size_t bytes = Bytes();
     if (bytes <= budget) return false;
 
-    const auto oldest =
-        std::ranges::min(textures_, {}, [](const auto& texture) { return texture.lock()->lastUsed; }).lock();
-    if (oldest->lastUsed == frame_ - 1 && bytes <= hardLimit) return false;
+    const auto worth = [](const std::weak_ptr<Texture>& tracked) {
+        const auto texture = tracked.lock();
+        return std::pair(texture->Repeats(), texture->lastUsed);
+    };
+    const auto oldest = std::ranges::min(textures_, {}, worth).lock();
+    if (frame_ - oldest->lastUsed < recentFrames && bytes <= hardLimit) return false;
     oldest->evicted = true;
-    if (page_ && page_->texture == oldest) page_.reset();
+    for (std::unique_ptr<Page>& page : pages_) {
+        if (page && page->texture == oldest) page.reset();
+    }
     return true;
+}
+
+void Atlas::EvictAll() {
+    for (const auto& tracked : textures_) {
+        if (const auto texture = tracked.lock()) texture->evicted = true;
+    }
+    pages_ = {};
 }
 
 std::size_t Atlas::Bytes() const {

@@ -3,6 +3,7 @@
 // Packs pictures and glyphs into shared pages, so that a screen takes few draw calls. A texture goes when its last
 // region does, or is evicted, longest unused first, when all together exceed a budget.
 
+#include <array>
 #include <memory>
 
 #include "Engine/Render/Texture.h"
@@ -19,14 +20,20 @@ struct Region {
 
 class Atlas {
 public:
+    // What is drawn together is packed together: the 3D world is drawn by depth, and every change of page on the way
+    // is a draw call.
+    enum class Shelf { Canvas, World };
+
     Atlas();
     ~Atlas();
 
     // Whether a picture of that size would crowd a shared page.
     static bool IsLarge(glm::ivec2 size);
 
-    Region Add(const Picture& picture);
+    // A large picture is added alone.
+    Region Add(const Picture& picture, Shelf shelf = Shelf::Canvas);
     Region AddAlone(const Picture& picture);
+    // These are the floors and skies, which must be ready at any time; they are evicted last.
     Region AddRepeating(std::span<const Picture> levels);
 
     const Texture* Use(const Region& region) const {
@@ -36,6 +43,7 @@ public:
 
     // Tells whether it marked a texture as evicted; those who hold its regions must then drop them.
     bool BeginFrame();
+    void EvictAll();
     std::size_t Bytes() const;
 
 private:
@@ -43,8 +51,8 @@ private:
 
     std::shared_ptr<Texture> Track(std::shared_ptr<Texture> texture);
 
-    // Only the newest page is filled, so that the older ones fall out of use.
-    std::unique_ptr<Page> page_;
+    // Only the newest page of each shelf is filled, so that the older ones fall out of use.
+    std::array<std::unique_ptr<Page>, 2> pages_;
     std::vector<std::weak_ptr<Texture>> textures_;
     std::int64_t frame_ = 0;
 };

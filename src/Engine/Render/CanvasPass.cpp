@@ -90,9 +90,11 @@ void CanvasPass::DrawPolygon(const Sprite& sprite, std::span<const Corner> corne
     Polygon polygon(corners, *matrix_);
     if (!polygon.ClipTo(state_.clip)) return;
 
-    const SpriteCache::Entry& entry = sprites_.Get(sprite);
     const float density = sprite ? static_cast<float>(sprite->pixels.x) / sprite->size.x : 1;
-    const Region& region = entry.LevelFor(density / (magnification * Zoom() * Screen::PixelsPerUnit()));
+    const float texelsPerPixel = density / (magnification * Screen::PixelsPerUnit());
+    // What is scaled down is usually on its way to full size.
+    const SpriteCache::Entry& entry = sprites_.ForCanvas(sprite, texelsPerPixel / std::max(Zoom(), 1.0F));
+    const Region& region = entry.LevelFor(texelsPerPixel / Zoom());
     Material material{atlas_.Use(region)};
     const float share = polygon.Area() / (Screen::Size().x * Screen::Size().y);
     if (share > largeShare) {

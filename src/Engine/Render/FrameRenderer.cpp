@@ -60,6 +60,13 @@ Picture FrameRenderer::Capture() {
     return Gpu::Capture([this] { Draw(); });
 }
 
+void FrameRenderer::DropPictures() {
+    atlas_.EvictAll();
+    glyphs_.Sweep();
+    sprites_.Sweep();
+    sprites_.CancelPreloads();
+}
+
 void FrameRenderer::TendCaches() {
     constexpr int sweepInterval = 30;
     const bool evicted = atlas_.BeginFrame();

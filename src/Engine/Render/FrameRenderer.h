@@ -19,6 +19,7 @@ public:
     void Draw();
     Picture Capture() override;
     void Preload(const Sprite& sprite) override { sprites_.Preload(sprite); }
+    void DropPictures() override;
 
     // Of the last frame.
     int DrawCalls() const { return gpu_.DrawCalls(); }

@@ -58,6 +58,12 @@ std::optional<SpriteDecoder::Result> SpriteDecoder::Take() {
     return result;
 }
 
+void SpriteDecoder::Cancel() {
+    const std::scoped_lock lock(mutex_);
+    requests_.clear();
+    results_.clear();
+}
+
 void SpriteDecoder::Work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return !requests_.empty() && results_.size() < maxResults; })) {

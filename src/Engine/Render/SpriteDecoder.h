@@ -29,10 +29,12 @@ public:
 
     void Request(Sprite sprite);
     std::optional<Result> Take();
+    // The sprite that is being decoded still arrives.
+    void Cancel();
 
 private:
     // The worker rests while this many results wait, which bounds their memory.
-    static constexpr std::size_t maxResults = 12;
+    static constexpr std::size_t maxResults = 3;
 
     void Work(const std::stop_token& stop);
 

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-Texture::Texture(glm::ivec2 size, int levels, int wrap) : size_(size) {
+Texture::Texture(glm::ivec2 size, int levels, int wrap) : size_(size), repeats_(wrap == GL_REPEAT) {
     glGenTextures(1, &name_);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);

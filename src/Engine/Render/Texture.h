@@ -22,6 +22,7 @@ public:
     void Write(glm::ivec2 at, const Picture& picture) const;
 
     glm::ivec2 Size() const { return size_; }
+    bool Repeats() const { return repeats_; }
     std::size_t Bytes() const { return sizeof(Pixel) * size_.x * size_.y; }
 
     // The atlas's books: the frame that last drew with it, and whether it has to make room.
@@ -32,6 +33,7 @@ private:
     Texture(glm::ivec2 size, int levels, int wrap);
 
     glm::ivec2 size_;
+    bool repeats_;
     unsigned name_ = 0;
 };
 

@@ -89,7 +89,7 @@ void WorldPass::DrawFace(const Sprite& sprite, std::span<const Corner> corners, 
 
     const glm::bvec2 wraps = Wraps(face);
     const bool repeating = sprite && (sprite->repeats || glm::any(wraps));
-    const SpriteCache::Entry& entry = sprites_.Get(sprite, repeating);
+    const SpriteCache::Entry& entry = sprites_.ForWorld(sprite, repeating);
     const bool blends = !entry.opaque || color.a < 1;
     if (blends && fade <= 0) return;
 

@@ -1,5 +1,7 @@
 #include "Platform/Sound/MixerOutput.h"
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -13,6 +15,16 @@ constexpr int channelCount = 48;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA would fill the terminal with complaints, though the game just runs silent.
+void QuietenAlsa() {
+    using Handler = void(const char* file, int line, const char* function, int error, const char* format, ...);
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    auto* setHandler = reinterpret_cast<int (*)(Handler*)>(alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr);
+    if (setHandler) setHandler(IgnoreComplaint);
 }
 
 }  // namespace
@@ -46,6 +58,7 @@ private:
 };
 
 MixerOutput::MixerOutput() : owners_(channelCount) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     open_ = Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0;
     open_ ? static_cast<void>(Mix_AllocateChannels(channelCount)) : SDL_QuitSubSystem(SDL_INIT_AUDIO);

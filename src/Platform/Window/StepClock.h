@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "Runtime/Time.h"
 
@@ -18,8 +19,9 @@ public:
 
     Clock::time_point NextStep() const { return next_; }
 
-    // After a longer stall the lost time is given up, not caught up.
+    // Time counts from the first step. After a longer stall the lost time is given up, not caught up.
     int TakeSteps(Clock::time_point now) {
+        if (!std::exchange(started_, true)) next_ = now;
         if (now < next_) return 0;
         const auto due = (now - next_) / step + 1;
         next_ = due > maxSteps ? now + step : next_ + due * step;
@@ -28,6 +30,7 @@ public:
 
 private:
     Clock::time_point next_ = Clock::now();
+    bool started_ = false;
 };
 
 }  // namespace Platform

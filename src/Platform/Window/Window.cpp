@@ -1,5 +1,7 @@
 #include "Platform/Window/Window.h"
 
+#include <malloc.h>
+
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -55,6 +57,13 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// A software renderer keeps its textures on the heap. Left alone, the C library stops handing large blocks back to the
+// system once the first has been freed, and the holes that they leave add up to tens of megabytes.
+void HandBackLargeBlocks() {
+    ::mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    ::mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 glm::ivec2 SizeOnDesktop() {
     constexpr float shareOfHeight = 0.9F;
     SDL_Rect desktop{.h = 1080};
@@ -101,6 +110,7 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    HandBackLargeBlocks();
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
 }
 

@@ -3,6 +3,7 @@
 #include "Driver/Commands/Shell.h"
 #include "Model/MainResultData.h"
 #include "Scenes/Tutorial/PlayerController.h"
+#include "Service/Modal/ModalService.h"
 #include "UI/Items/ScoreLayout.h"
 
 namespace Driver {
@@ -61,17 +62,23 @@ std::optional<std::string> ReadPupil(Journey& /*journey*/, Words& words) {
     throw JourneyError("The tutorial's runner has no " + what + ".");
 }
 
+void LeaveResult(Journey& journey, Words& /*words*/) {
+    constexpr int mostLooks = 200;
+    constexpr int calmLooksWanted = 5;
+    for (int look = 0, calm = 0; calm < calmLooksWanted; ++look) {
+        if (look == mostLooks) throw JourneyError("The back key does not lead to a quiet home screen.");
+        const bool busy = World::FindScene("MainResult") || !ModalService::instance->OpenDialog().empty();
+        if (busy) journey.Do("back");
+        calm = busy ? 0 : calm + 1;
+        journey.Do("wait 0.5");
+    }
+}
+
 const Command played("played", "[score|distance|treasures|coins|moves|booster N]...",
                      "Fills the prepared run's counters, as if it had been played.", Played);
 
-const Command leaveResult("leave result", "", "Presses the back key through however many screens the result has.",
-                          [](Journey& journey, Words&) {
-                              constexpr int mostPresses = 60;
-                              for (int i = 0; i < mostPresses && World::FindScene("MainResult"); ++i) {
-                                  journey.Do("back");
-                                  journey.Do("wait 0.5");
-                              }
-                          });
+const Command leaveResult("leave result", "",
+                          "Backs out of the result's screens, and of the news that follows on Home.", LeaveResult);
 
 const Value digits("digits", "NAME", "The number in a row of digit pictures.", ReadDigits);
 
