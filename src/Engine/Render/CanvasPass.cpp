@@ -46,8 +46,8 @@ void CanvasPass::Add(const Canvas& canvas) {
 
 void CanvasPass::AddWallpaper(const Sprite& tile) {
     const Vector2 window = Vector2(Screen::WindowPixels()) / Screen::PixelsPerUnit();
-    const Region& region =
-        sprites_.Get(tile).LevelFor(static_cast<float>(tile->pixels.x) / tile->size.x / Screen::PixelsPerUnit());
+    const float texelsPerPixel = static_cast<float>(tile->pixels.x) / tile->size.x / Screen::PixelsPerUnit();
+    const Region& region = sprites_.ForCanvas(tile, texelsPerPixel).LevelFor(texelsPerPixel);
     const Material material{atlas_.Use(region), false};
     state_ = {};
     for (const Rect& bar : BarsIn(window)) {
