@@ -8,11 +8,11 @@
 
 #include "App/Application.h"
 #include "Driver/Rough/Errands.h"
+#include "Driver/Rough/SlowHttp.h"
 #include "Driver/Tree.h"
 #include "Engine/Core/Frame.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Text/Fonts.h"
-#include "Platform/Http/CurlHttp.h"
 #include "Platform/Window/Window.h"
 #include "Runtime/Clock.h"
 #include "Runtime/Failures.h"
@@ -45,7 +45,7 @@ bool Journey::Run() {
     bool passed = true;
     try {
         while (!ending_ && state.nextLine < state.lines.size()) RunLine(state.nextLine++);
-        if (ending_ != Ending::Killed) application_.reset();
+        if (ending_ != Ending::Killed) PowerOff();
         CheckFailures();
     } catch (const std::exception& error) {
         ShowFailure(error);
@@ -107,7 +107,13 @@ App::Application& Journey::PowerOn() {
                      .serverUrl = Ask("url"),
                      .switches = state.debug ? BuildSwitches::Debug() : BuildSwitches::Release(),
                      .reach = Platform::CurlHttp::Reach::Loopback});
+    http_ = std::make_unique<Provision<Platform::Http>>(std::make_unique<SlowHttp>(SlowHttp::Reach::Loopback));
     return *application_;
+}
+
+void Journey::PowerOff() {
+    http_.reset();
+    application_.reset();
 }
 
 void Journey::Launch() {

@@ -8,12 +8,14 @@
 
 #include "Driver/Command.h"
 #include "Driver/Link.h"
+#include "Runtime/Provided.h"
 #include "Runtime/Subscription.h"
 
 namespace App {
 class Application;
 }
 namespace Platform {
+class Http;
 class Window;
 }
 
@@ -76,6 +78,7 @@ public:
 
 private:
     void RunLine(std::size_t index);
+    void PowerOff();
     void HandBack() const;
     void HoldForRequests();
     void CollectReports();
@@ -92,6 +95,7 @@ private:
     Runtime::Subscription failureWatch_;
     std::unique_ptr<Platform::Window> window_;
     std::unique_ptr<App::Application> application_;
+    std::unique_ptr<Runtime::Provision<Platform::Http>> http_;  // Hides the application's own.
 };
 
 }  // namespace Driver

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(ServerKill, LosesNothingThatWasAnsweredAndRepeatsNothingThatWasNot) {
     const char* asked = std::getenv("PIRORUN_KILLS");
-    const int kills = asked ? Runtime::ParseInt(asked) : 12;
+    const int kills = asked ? Runtime::ParseInt(asked) : 30;
     Do("set ball_free 1000");
     server.reset();
     program.emplace(folder.Path());

@@ -3,6 +3,8 @@
 #include "API/Player/AccountTable.h"
 #include "Common/AppParmanentData.h"
 #include "Driver/Rough/WayHome.h"
+#include "Platform/Store/Store.h"
+#include "Runtime/Provided.h"
 #include "Runtime/Strings.h"
 
 namespace Driver {
@@ -51,6 +53,8 @@ void CheckIdentity(Journey& journey) {
 }
 
 void CheckAccount(Journey& journey) {
+    // The player has been told of it, and the next visit to Home or the shop settles it.
+    if (Provided<Platform::Store>().UnconfirmedCount() > 0) return;
     const auto user = Zd::API::APIData::userHolder.GetLoginUser();
     const std::pair<const char*, std::int64_t> figures[] = {{"playerid", Zd::Common::AppParmanentData::playerId.Get()},
                                                             {"ball_free", user->ballFree},

@@ -32,6 +32,7 @@ const std::vector<std::string> texts{"ミルク",    "1",
 
 const std::vector<std::string> keys{"enter", "enter", "backspace", "del", "left", "right", "home", "end"};
 const std::vector<std::string> directions{"up", "down", "left", "right"};
+const std::vector<std::string> lines{"latency 0", "latency 6", "latency 30"};
 const std::vector<std::string> mishaps{"server fail drop",
                                        "server fail lose",
                                        "server fail cut times=2",
@@ -48,6 +49,11 @@ const std::vector<std::string> mishaps{"server fail drop",
                                        "ads B empty",
                                        "store fail PaymentDeclined"};
 
+// A run is two taps among the many of Home, and half of the game.
+float Appeal(const Object& object) {
+    return object.name == "buttonMain" || object.name == "buttonRunStart" ? 5 : 1;
+}
+
 class Monkey {
 public:
     explicit Monkey(Journey& journey)
@@ -55,6 +61,8 @@ public:
 
     // Until the frames are used up, or the launch has to end.
     void Play() {
+        Say(random_.Pick(lines));
+        haste_ = random_.Range(0.2F, 0.95F);
         int& framesLeft = journey_.state.monkeyFramesLeft;
         while (framesLeft > 0 && !ending_) {
             ::alarm(longestActionSeconds);
@@ -106,7 +114,7 @@ private:
     }
 
     // Often none, so that a second action meets the first one's consequences half done.
-    int Pause() { return random_.Value() < 0.3F ? random_.Range(1, 4) : random_.Range(4, 40); }
+    int Pause() { return random_.Value() < haste_ ? random_.Range(1, 4) : random_.Range(4, 40); }
 
     void LookAround() {
         if (const std::string place = CurrentPlace(journey_); place != place_) {
@@ -131,7 +139,7 @@ private:
         if (spots.empty()) return TapAnywhere();
         const auto taps = [&](const Spot& spot) -> int& { return taps_[place_ + spot.object->Path()]; };
         const Spot& spot =
-            PickBy(spots, [&](const Spot& each) { return 1.F / static_cast<float>(1 + 2 * taps(each)); });
+            PickBy(spots, [&](const Spot& each) { return Appeal(*each.object) / static_cast<float>(1 + 2 * taps(each)); });
         ++taps(spot);
         Note("tap " + spot.object->name);
         Stroke(journey_, spot.point, spot.point, random_.Value() < 0.05F ? 70 : 1);
@@ -192,6 +200,7 @@ private:
 
     Journey& journey_;
     Random random_;
+    float haste_ = 0;
     std::string place_;
     double arrived_ = -latestRelaunchSeconds;
     std::map<std::string, int> taps_;
