@@ -17,7 +17,7 @@ class Application;
 namespace Platform {
 class Http;
 class Window;
-}
+}  // namespace Platform
 
 namespace Driver {
 

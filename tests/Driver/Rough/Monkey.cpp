@@ -138,8 +138,8 @@ private:
         const std::vector<Spot> spots = FindSpots();
         if (spots.empty()) return TapAnywhere();
         const auto taps = [&](const Spot& spot) -> int& { return taps_[place_ + spot.object->Path()]; };
-        const Spot& spot =
-            PickBy(spots, [&](const Spot& each) { return Appeal(*each.object) / static_cast<float>(1 + 2 * taps(each)); });
+        const Spot& spot = PickBy(
+            spots, [&](const Spot& each) { return Appeal(*each.object) / static_cast<float>(1 + 2 * taps(each)); });
         ++taps(spot);
         Note("tap " + spot.object->name);
         Stroke(journey_, spot.point, spot.point, random_.Value() < 0.05F ? 70 : 1);
