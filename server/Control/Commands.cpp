@@ -73,14 +73,26 @@ std::string SetMaster(Backend& backend, CommandLine& line) {
     return Amend(backend, table, key, columns);
 }
 
+bool EndsIn(const SeenRequest& seen, const std::string& ending) {
+    return ("/" + seen.path).ends_with("/" + ending);
+}
+
 std::vector<SeenRequest> RequestsTo(const Backend& backend, const std::string& ending) {
     auto requests = backend.requests;
-    std::erase_if(requests, [&](const SeenRequest& seen) { return !("/" + seen.path).ends_with("/" + ending); });
+    std::erase_if(requests, [&](const SeenRequest& seen) { return !EndsIn(seen, ending); });
     return requests;
 }
 
 std::string CountRequests(Backend& backend, CommandLine& line) {
     return std::to_string(line.HasWord() ? RequestsTo(backend, line.Word()).size() : backend.requests.size());
+}
+
+std::string FirstNumber(Backend& backend, CommandLine& line) {
+    const std::string ending = line.Word();
+    const auto first =
+        std::ranges::find_if(backend.requests, [&](const SeenRequest& seen) { return EndsIn(seen, ending); });
+    if (first == backend.requests.end()) throw std::invalid_argument("Nothing such was sent.");
+    return std::to_string(first - backend.requests.begin() + 1);
 }
 
 std::string LastSent(Backend& backend, CommandLine& line) {
@@ -92,9 +104,9 @@ std::string LastSent(Backend& backend, CommandLine& line) {
 }
 
 const std::map<std::string, Command> commands{
-    {"player", NewPlayer},   {"event", QueueEvent},       {"fail", Fail},
-    {"clock", Clock},        {"config", SetConfig},       {"master", SetMaster},
-    {"setting", SetSetting}, {"requests", CountRequests}, {"sent", LastSent},
+    {"player", NewPlayer}, {"event", QueueEvent},  {"fail", Fail},          {"clock", Clock},
+    {"config", SetConfig}, {"master", SetMaster},  {"setting", SetSetting}, {"requests", CountRequests},
+    {"sent", LastSent},    {"first", FirstNumber},
 };
 
 }  // namespace
