@@ -1,0 +1,2 @@
+// What every test uses, precompiled once for each test program.
+#include <gmock/gmock.h>
