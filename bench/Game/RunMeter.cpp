@@ -1,5 +1,7 @@
 #include "bench/Game/RunMeter.h"
 
+#include <unistd.h>
+
 #include "Engine/Core/Frame.h"
 #include "Engine/Input/InputQueue.h"
 #include "Model/MainResultData.h"
@@ -86,10 +88,13 @@ struct Samples {
 // `between` is not timed.
 Samples Play(Driver::Journey& journey, int metres, const std::function<void()>& between = {}) {
     const MainResultData& run = *MainResultData::instance();
+    constexpr unsigned longestFrameSeconds = 60;
     Samples samples;
     EventWatch events;
     while (run.distance.Get() < metres) {
         if (run.objectCrashCount > 0) throw Driver::JourneyError("The bot has crashed.");
+        // The driver would take a line that lasts this long for a hang.
+        ::alarm(longestFrameSeconds);
         const std::int64_t before = AllocationCount();
         const double milliseconds = Milliseconds([&] { journey.Step(); });
         const std::int64_t allocations = AllocationCount() - before;

@@ -14,8 +14,6 @@ constexpr int pageWidth = 2048;
 constexpr std::array pageHeights{1024, 2048};
 constexpr int largeArea = 170'000;
 constexpr std::size_t budget = 64 << 20;
-// What was drawn this recently counts as in use: the other pictures of an animation, say.
-constexpr int recentFrames = 60;
 // Beyond this even textures in use go, and what is still needed of them is packed afresh.
 constexpr std::size_t hardLimit = 112 << 20;
 
@@ -100,7 +98,7 @@ bool Atlas::BeginFrame() {
         return std::pair(texture->Repeats(), texture->lastUsed);
     };
     const auto oldest = std::ranges::min(textures_, {}, worth).lock();
-    if (frame_ - oldest->lastUsed < recentFrames && bytes <= hardLimit) return false;
+    if (oldest->lastUsed == frame_ - 1 && bytes <= hardLimit) return false;
     oldest->evicted = true;
     for (std::unique_ptr<Page>& page : pages_) {
         if (page && page->texture == oldest) page.reset();

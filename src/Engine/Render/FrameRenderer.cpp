@@ -1,5 +1,7 @@
 #include "Engine/Render/FrameRenderer.h"
 
+#include <malloc.h>
+
 #include "Engine/Assets/Package.h"
 #include "Engine/Assets/Resources.h"
 #include "Engine/Graphics/Screen.h"
@@ -65,6 +67,8 @@ void FrameRenderer::DropPictures() {
     glyphs_.Sweep();
     sprites_.Sweep();
     sprites_.CancelPreloads();
+    // A software renderer's textures leave holes in the heap, which would otherwise stay resident.
+    ::malloc_trim(0);
 }
 
 void FrameRenderer::TendCaches() {
