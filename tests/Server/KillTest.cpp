@@ -1,6 +1,7 @@
 // The real server program, killed again and again while a player buys and pulls.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "Driver/Rough/Errands.h"
 
+#include <fmt/format.h>
+
 #include "API/Player/AccountTable.h"
 #include "Common/AppParmanentData.h"
 #include "Driver/Rough/WayHome.h"

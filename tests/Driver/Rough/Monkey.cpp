@@ -1,5 +1,8 @@
 // A seeded monkey: it does what a player could, with no sense and no patience.
 
+#include <array>
+
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include "Driver/Rough/Survey.h"

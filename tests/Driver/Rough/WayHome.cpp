@@ -1,5 +1,7 @@
 #include "Driver/Rough/WayHome.h"
 
+#include <array>
+
 #include "Driver/Rough/Survey.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputQueue.h"
