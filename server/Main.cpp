@@ -19,7 +19,7 @@ void ServeUntilSignalled(const Server::Options& options) {
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
     const Server::LocalServer server(options);
-    std::cout << "listening on " << server.Url() << '\n' << std::flush;
+    std::cout << "listening on " << server.Url() << std::endl;
     int received = 0;
     sigwait(&endings, &received);
 }

@@ -1,5 +1,7 @@
 #include "server/Control/Commands.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Runtime/Strings.h"

@@ -40,7 +40,7 @@ std::string DescribeFrame(void* address) {
 }
 
 void Print(const Failure& failure) {
-    static_cast<void>(std::fprintf(stderr, "unobserved failure: %s\n", failure.message.c_str()));
+    std::fprintf(stderr, "unobserved failure: %s\n", failure.message.c_str());
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ void Journey::Resize(int width, int height) {
 }
 
 Platform::Window& Journey::GetWindow() {
-    if (!window_) window_.reset(new Platform::Window({.pixels = {state.width, state.height}, .offscreen = true}));
+    const Platform::WindowOptions options{.pixels = {state.width, state.height}, .offscreen = true};
+    if (!window_) window_ = std::make_unique<Platform::Window>(options);
     return *window_;
 }
 

@@ -10,6 +10,7 @@ namespace {
 TEST(GachaResults, EachCapsuleCountsBackOverItsOwnAndTheLaterCopiesOfItsItem) {
     const std::vector<GachaResultData> results{{1, 5, 7, 1}, {1, 6, 7, 4}, {1, 5, 7, 2}, {1, 5, 8, 1}, {1, 5, 7, 1}};
     std::vector<int> copies;
+    copies.reserve(results.size());
     for (int i = 0; i < 5; ++i) copies.push_back(CopiesFrom(results, i));
     EXPECT_EQ(copies, (std::vector{4, 4, 3, 1, 1}));
 }

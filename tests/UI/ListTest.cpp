@@ -46,6 +46,7 @@ protected:
             if (RectOf("view").Contains(centre)) rows[{-centre.y, centre.x}] = cell->shown;
         }
         std::vector<int> ordered;
+        ordered.reserve(rows.size());
         for (const auto& [place, row] : rows) ordered.push_back(row);
         return ordered;
     }

@@ -110,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The second time, player rows are merged into rows that exist.
         for (int pass = 0; pass < 2; ++pass) APIDataDeserializer::Initialize(answer, *endpoint.MakeResponse());
     } catch (const Runtime::Error&) {
+        // Refusing a damaged answer is right.
     }
     APIData::Refresh();
     return 0;

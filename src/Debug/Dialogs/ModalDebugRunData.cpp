@@ -37,7 +37,7 @@ struct ForcedChoice {
     void Store() const { id = At(ids, list->value.Get()); }
 
     int& id;
-    Ref<Dropdown> list{};
+    Ref<Dropdown> list;
     std::vector<int> ids{nothingForced};
 };
 

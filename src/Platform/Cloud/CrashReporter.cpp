@@ -47,7 +47,7 @@ CrashReporter::~CrashReporter() {
 void CrashReporter::OnSignal(int signal) {
     sigaction(signal, &reporter->earlierActions_.at(signal), nullptr);
     if (reporter->isCollecting_) reporter->Write(signal);
-    static_cast<void>(raise(signal));
+    raise(signal);
 }
 
 void CrashReporter::Write(int signal) const {

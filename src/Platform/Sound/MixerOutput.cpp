@@ -17,6 +17,7 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library gives the signature.
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA would fill the terminal with complaints, though the game just runs silent.

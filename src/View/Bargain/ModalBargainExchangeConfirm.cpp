@@ -1,6 +1,7 @@
 #include "API/Endpoints/InventoryEndpoints.h"
 #include "API/Player/AccountTable.h"
 #include "Common/Extensions.h"
+#include "Service/Manager/Recovery.h"
 #include "Service/Modal/Modal.h"
 #include "View/Bargain/BargainDialogs.h"
 #include "View/Bargain/BargainGoods.h"

@@ -1,6 +1,7 @@
 #include "API/Player/AccountTable.h"
 #include "Common/Extensions.h"
 #include "Service/Manager/Audio.h"
+#include "Service/Manager/Recovery.h"
 #include "Service/Modal/Modal.h"
 #include "View/Collection/CollectibleParts.h"
 #include "View/Collection/CollectionSides.h"

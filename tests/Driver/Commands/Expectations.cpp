@@ -71,9 +71,8 @@ const Command remember("remember", "NAME VALUE", "Keeps it as ${NAME}, also acro
                            journey.state.variables[name] = AwaitValue(journey, words);
                        });
 
-const Command print("print", "VALUE", "Shows it.", [](Journey& journey, Words& words) {
-    std::cout << AwaitValue(journey, words) << '\n' << std::flush;
-});
+const Command print("print", "VALUE", "Shows it.",
+                    [](Journey& journey, Words& words) { std::cout << AwaitValue(journey, words) << std::endl; });
 
 const Command allow("allow", "\"PART\"", "From now on, failures and client reports with this in them are expected.",
                     [](Journey& journey, Words& words) { journey.state.allowedFailures.push_back(words.Take()); });

@@ -39,7 +39,7 @@ Reading TopDialog(Journey&, Words&) {
 
 template <Task<> (*load)(Scene, AsyncEventHandlerLoad)>
 void OpenScene(Journey& journey, Words& words) {
-    const Scene scene = ParseEnum<Scene>(words.Take());
+    const auto scene = ParseEnum<Scene>(words.Take());
     StartServices(journey);
     AwaitSettled(journey);
     Forget(load(scene, {}));

@@ -111,7 +111,8 @@ private:
         for (const auto& item : items) total += weightOf(item);
         float left = random_.Range(0.F, total);
         for (const auto& item : items) {
-            if ((left -= weightOf(item)) < 0) return item;
+            left -= weightOf(item);
+            if (left < 0) return item;
         }
         return items.back();
     }

@@ -61,9 +61,10 @@ void DrawCell(cairo_t* pen, const Sprite& sprite, int cell) {
     DrawCaption(pen, sprite.name, cell);
     const Picture picture = Picture::FromPng(sprite.png);
     const double scale = std::min(1.0, 1.0 * cell / std::max(picture.Width(), picture.Height()));
-    cairo_translate(pen, cell / 2, cell / 2);
+    cairo_translate(pen, cell / 2.0, cell / 2.0);
     cairo_scale(pen, scale, scale);
-    cairo_set_source_surface(pen, picture.Surface(), -picture.Width() / 2, -picture.Height() / 2);
+    const int left = -picture.Width() / 2, top = -picture.Height() / 2;
+    cairo_set_source_surface(pen, picture.Surface(), left, top);
     cairo_paint(pen);
 }
 
@@ -85,7 +86,8 @@ std::string ContactSheet::Draw(const std::filesystem::path& bakedFolder) const {
     Picture page(std::min(count, columns) * stepX + margin, (count + columns - 1) / columns * stepY + margin);
     for (int i = 0; i < count; ++i) {
         const Picture::Pen pen = page.NewPen();
-        cairo_translate(pen.get(), margin + i % columns * stepX, margin + i / columns * stepY);
+        const int row = i / columns, column = i % columns;
+        cairo_translate(pen.get(), margin + column * stepX, margin + row * stepY);
         DrawCell(pen.get(), *shown[i], cell);
     }
     return page.ToPng();

@@ -34,9 +34,11 @@ std::vector<Colour> ColoursByFrequency(const Picture& picture) {
     std::unordered_map<Colour, int> counts;
     for (const Colour pixel : picture.Pixels()) ++counts[pixel];
     std::vector<std::pair<int, Colour>> ranked;
+    ranked.reserve(counts.size());
     for (const auto& [colour, count] : counts) ranked.emplace_back(count, colour);
     std::ranges::sort(ranked, std::greater());
     std::vector<Colour> colours;
+    colours.reserve(ranked.size());
     for (const auto& [count, colour] : ranked) colours.push_back(colour);
     return colours;
 }

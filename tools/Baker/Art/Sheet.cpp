@@ -13,7 +13,7 @@ namespace {
 
 void AppendUrlTargets(std::string_view text, std::vector<std::string>& ids) {
     constexpr std::string_view opening = "url(#";
-    for (size_t at = text.find(opening); at != text.npos; at = text.find(opening)) {
+    for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening)) {
         text.remove_prefix(at + opening.size());
         ids.emplace_back(text.substr(0, text.find(')')));
     }

@@ -145,13 +145,14 @@ RoadObjectTable Composer::ComposeOne(const std::string& name, const std::vector<
     using enum RoadObjectType;
     const Rules& rules = RulesFor(name);
     std::vector<Use> uses;
+    uses.reserve(words.size());
     for (const std::string& word : words) uses.push_back(ReadUse(word, patterns_));
 
     RoadObjectTable course{.name = name, .list = {}};
     if (rules.normal) course.Add(FixedRoad300m, 0, 0, -150);
     const float gap = GapBetween(uses, rules);
     float z = rules.from;
-    int look = name.back();
+    int look = static_cast<unsigned char>(name.back());
     for (const Use& use : uses) {
         Lay(course, use, rules, z, look++);
         z += use.pattern->Length() + gap;

@@ -13,7 +13,7 @@ namespace {
 
 std::string WithId(std::string text, const std::string& id) {
     constexpr std::string_view placeholder = "{id}";
-    for (size_t at = text.find(placeholder); at != text.npos; at = text.find(placeholder, at))
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at))
         text.replace(at, placeholder.size(), id);
     return text;
 }

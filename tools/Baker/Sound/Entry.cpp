@@ -10,7 +10,7 @@ namespace Baker::Sound {
 Options::Options(std::span<const std::string> words) {
     for (const std::string& word : words) {
         const std::size_t equals = word.find('=');
-        values_[word.substr(0, equals)] = equals == word.npos ? "" : word.substr(equals + 1);
+        values_[word.substr(0, equals)] = equals == std::string::npos ? "" : word.substr(equals + 1);
     }
 }
 

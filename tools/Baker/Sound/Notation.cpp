@@ -12,8 +12,8 @@ namespace {
 // Takes a letter, and a sharp or flat after it, off the front of `text`.
 int TakeSemitone(std::string_view& text) {
     constexpr std::string_view scale = "c d ef g a b";
-    const std::size_t letter = text.empty() ? scale.npos : scale.find(static_cast<char>(std::tolower(text[0])));
-    if (letter == scale.npos) throw ScoreError("\"" + std::string(text) + "\" is no note");
+    const std::size_t letter = text.empty() ? std::string::npos : scale.find(static_cast<char>(std::tolower(text[0])));
+    if (letter == std::string::npos) throw ScoreError("\"" + std::string(text) + "\" is no note");
     const int accidental = text.substr(1).starts_with('#') ? 1 : text.substr(1).starts_with('b') ? -1 : 0;
     text.remove_prefix(accidental == 0 ? 1 : 2);
     return static_cast<int>(letter) + accidental;
@@ -70,7 +70,7 @@ float ReadPitch(std::string_view text) {
 
 Glide ReadGlide(std::string_view text) {
     const std::size_t arrow = text.find('>');
-    return {ReadPitch(text.substr(0, arrow)), ReadPitch(arrow == text.npos ? text : text.substr(arrow + 1))};
+    return {ReadPitch(text.substr(0, arrow)), ReadPitch(arrow == std::string::npos ? text : text.substr(arrow + 1))};
 }
 
 float Harmony::PitchOf(char degree, double time, float floor) const {

@@ -47,7 +47,10 @@ private:
 // White noise that is the same in every bake.
 class Noise {
 public:
-    float Next() { return static_cast<float>(random_()) / static_cast<float>(random_.max() / 2) - 1; }
+    float Next() {
+        constexpr auto half = std::minstd_rand::max() / 2;
+        return static_cast<float>(random_()) / static_cast<float>(half) - 1;
+    }
 
 private:
     std::minstd_rand random_;
