@@ -6,7 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(PIRORUN_SANITIZE "Build under the address, leak and undefined-behaviour sanitizers" OFF)
-option(PIRORUN_FUZZ "Instrument for libFuzzer and build the fuzz targets" OFF)
+option(PIRORUN_FUZZ "Instrument everything for libFuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
