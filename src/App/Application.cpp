@@ -18,8 +18,7 @@ std::unique_ptr<Zd::Config::Settings> LoadSettings(const Options& options) {
 
 // A game that cannot save would register a player and lose the account at its end, so it does not start.
 std::unique_ptr<Platform::Preferences> OpenPreferences(const std::filesystem::path& dataFolder) try {
-    Runtime::SaveFile(dataFolder / "probe", "?");
-    std::filesystem::remove(dataFolder / "probe");
+    Runtime::CheckWritableFolder(dataFolder);
     return make_unique<Platform::Preferences>(dataFolder / "preferences.json");
 } catch (const Runtime::FileError& error) {
     throw Runtime::FileError("The game cannot save in " + dataFolder.string() +

@@ -95,6 +95,19 @@ void SaveFile(const fs::path& path, std::string_view contents, FileAccess access
     }
 }
 
+void CheckWritableFolder(const fs::path& folder) {
+    const fs::path probe = folder / fmt::format("probe.{}", ::getpid());
+    try {
+        fs::create_directories(folder);
+        File(probe, O_WRONLY | O_CREAT | O_TRUNC, 0600).WriteAll("?");
+        fs::remove(probe);
+    } catch (const std::exception& error) {
+        std::error_code ignored;
+        fs::remove(probe, ignored);
+        throw FileError(error.what());
+    }
+}
+
 const fs::path& ProgramRoot() {
     static const fs::path root = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
     return root;

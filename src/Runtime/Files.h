@@ -25,6 +25,10 @@ enum class FileAccess { Default, OwnerOnly };
 // new. Makes the folder when it is missing; OwnerOnly closes both to other users. Throws FileError.
 void SaveFile(const std::filesystem::path& path, std::string_view contents, FileAccess access = FileAccess::Default);
 
+// Makes the folder when it is missing, and shows that files can be made in it, with nothing synced: a check that costs
+// a start no time. Throws FileError.
+void CheckWritableFolder(const std::filesystem::path& folder);
+
 // The folder above the running program's bin/, where assets/ and config/ lie.
 const std::filesystem::path& ProgramRoot();
 
