@@ -33,10 +33,15 @@ std::string Adopt(char* text) {
     return text ? text : "";
 }
 
-void ReportLetter(const SDL_KeyboardEvent& key) {
+void ReportLetterOrDigit(const SDL_KeyboardEvent& key) {
     const SDL_Scancode place = key.keysym.scancode;
-    if (place < SDL_SCANCODE_A || place > SDL_SCANCODE_Z) return;
-    Keyboard::SetHeld(static_cast<char>('A' + place - SDL_SCANCODE_A), key.state == SDL_PRESSED);
+    const bool isHeld = key.state == SDL_PRESSED;
+    if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) {
+        Keyboard::SetHeld(static_cast<char>('A' + place - SDL_SCANCODE_A), isHeld);
+    } else if (place >= SDL_SCANCODE_1 && place <= SDL_SCANCODE_0) {
+        // The row runs 1 to 9, then 0.
+        Keyboard::SetHeld(place == SDL_SCANCODE_0 ? '0' : static_cast<char>('1' + place - SDL_SCANCODE_1), isHeld);
+    }
 }
 
 }  // namespace
@@ -57,7 +62,7 @@ bool WindowEvents::Poll() {
 }
 
 void WindowEvents::Handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) ReportLetter(event.key);
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) ReportLetterOrDigit(event.key);
     switch (event.type) {
         case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
         case SDL_MOUSEMOTION: return InputQueue::Move(ToScreen(event.motion.x, event.motion.y));

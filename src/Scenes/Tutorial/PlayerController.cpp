@@ -1,6 +1,7 @@
 #include "Scenes/Tutorial/PlayerController.h"
 
 #include "Common/SoundLib.h"
+#include "Engine/Input/Keyboard.h"
 #include "Model/MainServerData.h"
 
 namespace Zd::Scenes::Tutorial {
@@ -38,6 +39,9 @@ void PlayerController::Start() {
     });
     EveryFrame([this] {
         if (status_ != Idle) Advance();
+        const bool isKeyTwoHeld = Keyboard::IsHeld('2');
+        if (isKeyTwoHeld && !std::exchange(isKeyTwoHeld_, true)) pop_->StartEffect();
+        isKeyTwoHeld_ = isKeyTwoHeld;
     });
 }
 

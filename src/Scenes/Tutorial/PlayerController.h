@@ -4,6 +4,7 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Model/Munchel.h"
+#include "Scenes/Main/Effects/CommonEffectController.h"
 #include "Scenes/Main/Effects/FlipBookEffects.h"
 #include "Scenes/Main/Player/CharacterController.h"
 #include "Scenes/Main/Player/PlayerStatus.h"
@@ -67,6 +68,7 @@ private:
     Bound<Main::JumpSmokeEfeectController> jumpSmoke_{this, "JumpSmokeEffectController"};
     Bound<Main::GrobbinController> burst_{this, "GrobbinController"};
     Bound<Main::GrobbinBlockController> coinPop_{this, "GrobbinBlockController"};
+    Bound<Main::CommonEffectController> pop_{this, "CommonEffectController"};
 
     Main::PlayerStatus status_ = Main::PlayerStatus::Idle;
     Main::LaneMotion lanes_;
@@ -74,6 +76,7 @@ private:
     Main::HeightTrackingController heightTracking_;
     float runPositionY_ = 0;  // the ground that it last ran on
     float timeScale_ = 1;
+    bool isKeyTwoHeld_ = false;  // the key 2 shows the pickup's pop, to try it
 };
 
 }  // namespace Zd::Scenes::Tutorial
