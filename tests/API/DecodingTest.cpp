@@ -1,6 +1,7 @@
 #include "API/Endpoints/FriendEndpoints.h"
 #include "API/Endpoints/RunEndpoints.h"
 #include "API/Master/CharacterTables.h"
+#include "API/Player/CollectionTables.h"
 #include "API/Response/APIDataDeserializer.h"
 #include "Common/DateTimeUtil.h"
 #include "Common/ResponseEvent.h"
@@ -49,6 +50,13 @@ TEST_F(DecodingTest, AFailureKeepsWhatCameBeforeIt) {
     EXPECT_THAT([&] { Decode<APIRunSave>(answer); },
                 ThrowsMessage<Runtime::NullReferenceError>("[Zd API ResponseValues] ResponseValues is null. run_save"));
     EXPECT_NO_THROW(APIData::charaHolder.GetByPrimary(3));
+
+    // A player table keeps its list, and the rows merged before the failure keep what they took.
+    Testing::LoadRows(APIData::userCosplayHolder, R"([{"cosplay_id": 5}, {"cosplay_id": 7}])");
+    EXPECT_THAT([] { Decode(PackJson(R"({"users": {"user_cosplays": [{"cosplay_id": 5, "level": 2}, null]}})")); },
+                ThrowsMessage<Runtime::NullReferenceError>("[Zd API Response] Record is null. user_cosplay"));
+    EXPECT_EQ(APIData::userCosplayHolder.GetByPrimary(ownUserId, 5)->level, 2);
+    EXPECT_TRUE(APIData::userCosplayHolder.GetByPrimary(ownUserId, 7));
 }
 
 TEST_F(DecodingTest, AFloodOfEmptyRowsIsRefused) {

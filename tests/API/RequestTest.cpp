@@ -75,10 +75,12 @@ TEST_F(RequestTest, BodiesAreTheCommonKeysThenTheEndpointsOwnThenZeros) {
     restart.consumeType = APIRunRestart::EnumConsumeType::ball;
     APIPaymentGooglePlay payment;
     payment.payload = Runtime::ToBytes("ok?!");
+    const APIUserOptionSave options;
 
     const std::pair<const APIBase&, std::string> cases[] = {
         {registration, "87" + common + " a4 'name' a6 'ピボ' a8 'birthday' ce 01312d66"},
         {payment, "88" + common + tokens + " a7 'payload' a8 'b2s/IQ=='"},
+        {options, "8b" + common + tokens + " a3 'bgm' 05 a2 'se' 05 a5 'voice' 05 b4 'push_remote_all_user' c3"},
         {restart, "8b" + common + tokens +
                       " b0 'user_run_play_id' 00 ac 'consume_type' a4 'ball' ad 'restart_count' 00"
                       " bb 'develop_disable_check_count' c2"},

@@ -61,6 +61,25 @@ TEST(Wire, TheBufferGrowsByWhatATextReserves) {
     }
 }
 
+TEST(Wire, ReadsTheEdgesOfEachForm) {
+    // The largest unsigned 64-bit number reads as its two's complement.
+    const struct {
+        const char* hex;
+        std::int64_t value;
+        bool isInt;
+    } numbers[] = {{"ce 7fffffff", 2147483647, true}, {"d0 80", -128, true}, {"cf ffffffffffffffff", -1, false}};
+    for (const auto& [hex, value, isInt] : numbers) {
+        const Bytes bytes = Hex(hex);
+        EXPECT_EQ(Reader(bytes).ReadLong(), value) << hex;
+        if (isInt) EXPECT_EQ(Reader(bytes).ReadInt(), value) << hex;
+    }
+
+    const Bytes nil = Hex("c0 a1 'x'");
+    Reader reader(nil);
+    EXPECT_EQ(reader.ReadString(), std::nullopt);
+    EXPECT_EQ(reader.ReadString(), "x");
+}
+
 template <class Error>
 void ExpectRefused(const char* hex, auto read) {
     const Bytes bytes = Hex(hex);

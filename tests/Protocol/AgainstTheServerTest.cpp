@@ -88,6 +88,10 @@ TEST_F(AgainstTheServer, APlayerRegistersAndLogsInAgainAfterARestart) {
     EXPECT_EQ(User()->name, "ピロ");
     EXPECT_EQ(User()->playerid, Saved::playerId.Get());
     EXPECT_THAT(Dialogs().shown, testing::IsEmpty());
+    const auto isFilledMaster = [](const Table* table) {
+        return table->GetSection() == Section::Masters && table->RowCount() > 0;
+    };
+    EXPECT_EQ(std::ranges::count_if(APIData::Tables(), isFilledMaster), 52);
 }
 
 TEST_F(AgainstTheServer, InitFillsEveryMasterTable) {
