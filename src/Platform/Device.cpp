@@ -32,10 +32,12 @@ Device Device::Detect() {
     const std::string processor = SystemFile("/proc/cpuinfo");
     // Hashed with our name, because the machine's own id must not leave it.
     const std::string identity = "pirorun " + SystemFile("/etc/machine-id") + system.nodename;
+    const std::string model = product.empty() ? fmt::format("{} PC", system.machine) : product;
     return {
         .uniqueIdentifier = fmt::format("{:016x}", std::hash<std::string>()(identity)),
-        .model = product.empty() ? fmt::format("{} PC", system.machine) : product,
-        .name = system.nodename,
+        .model = model,
+        // The machine's own name says who owns it, so the device goes by its model.
+        .name = model,
         .operatingSystem = fmt::format("{} {}", system.sysname, system.release),
         .operatingSystemFamily = system.sysname,
         .processorType = ValueOf(processor, "model name"),
