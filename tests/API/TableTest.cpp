@@ -84,6 +84,17 @@ TEST_F(TableTest, AMergeTakesTheAnswersRowsInItsOrderAndKeepsTheObjectsThatComeA
     }
 }
 
+TEST_F(TableTest, AMergeThatFailsHalfwayKeepsItsListAndWhatItHasUpdated) {
+    UserCosplayHolder& owned = APIData::userCosplayHolder;
+    LoadRows(owned, R"([{"cosplay_id": 5}, {"cosplay_id": 7}])");
+    const Rows<UserCosplayEntity> before = owned.all.entities;
+    EXPECT_THROW(LoadRows(owned, R"([{"cosplay_id": 5, "level": 4}, null, {"cosplay_id": 9}])"),
+                 Runtime::NullReferenceError);
+    EXPECT_EQ(owned.all.entities, before);
+    EXPECT_EQ(before[0]->level, 4);
+    EXPECT_EQ(before[1]->level, 1);
+}
+
 struct SampleEntity : WindowedRow<SampleEntity> {
     NAMED_MEMBER_ENUM(Kind, Free, OnceDaily);
 
