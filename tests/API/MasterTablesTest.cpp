@@ -6,8 +6,12 @@
 #include "API/Master/CourseTable.h"
 #include "API/Master/GachaTables.h"
 #include "API/Master/HomeTables.h"
+#include "API/Master/MissionTables.h"
 #include "API/Master/RankingTables.h"
 #include "API/Master/RunSettingFilter.h"
+#include "API/Master/ShopTables.h"
+#include "API/Master/TreasureTables.h"
+#include "API/Master/UfoTables.h"
 #include "Support/StoreTest.h"
 
 namespace Zd::API {
@@ -15,6 +19,7 @@ namespace {
 
 using namespace APIData;
 using testing::ElementsAre;
+using Testing::Found;
 using Testing::IdOf;
 using Testing::IdsOf;
 using Testing::LoadRows;
@@ -95,6 +100,92 @@ TEST_F(MasterTablesTest, ASettingIsItsFirstLiveRow) {
         R"([{"property": "RunSpeedTable", "data": "8 9.5"}, {"property": "SendRunDataOnDistance", "data": "1  2"}])");
     EXPECT_THAT(runSettingFilter.runSpeedTable(), ElementsAre(8, 9.5));
     EXPECT_THROW(runSettingFilter.sendRunDataOnDistance(), Runtime::FormatError);
+}
+
+TEST_F(MasterTablesTest, EachSearchFindsItsRowsInTableOrderOrNamesWhatIsMissing) {
+    SetNow(20240101120000);
+    LoadRows(inventoryHolder, R"([{"id": 7, "code": "gacha_ticket"}, {"id": 7, "code": "second"}])");
+    LoadRows(ufoHolder, R"([{"id": 4, "code": "rainbow"}])");
+    LoadRows(paymentProductHolder, R"([{"id": 1, "product_code_apple_app_store": "apple.1",
+        "product_code_google_play_store": "play.1"}])");
+    LoadRows(bargainArticleHolder, R"([{"bargain_id": 5, "bargain_subno": 2}, {"bargain_id": 6, "bargain_subno": 1},
+        {"bargain_id": 5, "bargain_subno": 1}])");
+    LoadRows(missionGroupMissionHolder, R"([{"mission_group_id": 3, "subno": 2}, {"mission_group_id": 4, "subno": 1},
+        {"mission_group_id": 3, "subno": 1, "design_code": "2"}])");
+    LoadRows(missionGroupMissionInventoryHolder, R"([{"mission_group_id": 3, "mission_group_mission_subno": 1,
+        "inventory_id": 4}, {"mission_group_id": 3, "mission_group_mission_subno": 9, "inventory_id": 1},
+        {"mission_group_id": 3, "mission_group_mission_subno": 1, "inventory_id": 2}])");
+    LoadRows(missionGroupHolder, R"([{"id": 3}])");
+    LoadRows(loginBonusHolder, R"([{"no": 1}, {"no": 1}, {"no": 2, "publish": false}, {"no": 3,
+        "publish_end": 20240101120000}])");
+    LoadRows(treasureEventHolder, R"([{"id": 1}])");
+    LoadRows(treasureEventDailyHolder, R"([{"treasure_event_id": 1, "no": 2}, {"treasure_event_id": 2, "no": 1},
+        {"treasure_event_id": 1, "no": 1}])");
+    LoadRows(runClassHolder, R"([{"id": 1}, {"id": 2, "publish": false}, {"id": 3},
+        {"id": 4, "publish_start": 20240101120001}])");
+    LoadRows(runClassRankingPrizeInventoryHolder, R"([{"run_class_id": 2, "ranking_min": 4}, {"run_class_id": 1},
+        {"run_class_id": 2, "ranking_min": 1}])");
+    LoadRows(levelUserHolder, R"([{"level": 1}, {"level": 99}, {"level": 150}])");
+    LoadRows(cosplayHolder, R"([{"id": 1, "name1": "ピボ", "name2": "シェフ"}, {"id": 2, "name1": "ピボ"}])");
+    LoadRows(skillHolder,
+             R"([{"id": 8, "run_trigger_id": 1, "run_mode_id": 2, "run_item_id": 3, "run_effect_id": 4}])");
+
+    const auto& group = missionGroupMissionHolder;
+    const auto& daily = treasureEventDailyHolder;
+    using Mission = MissionGroupMissionEntity;
+    const std::pair<std::string, const char*> cases[] = {
+        {Found([] { return inventoryHolder.GetGachaTicket(); }, &InventoryEntity::code), "gacha_ticket"},
+        {Found([] { return inventoryHolder.GetBall(); }, &InventoryEntity::id),
+         "[Zd API] Data Not Found. inventory id:1"},
+        {Found([] { return inventoryHolder.GetByUnique("second"); }, &InventoryEntity::code), "second"},
+        {Found([] { return inventoryHolder.GetByUnique("Second"); }, &InventoryEntity::id),
+         "[Zd API] Data Not Found. inventory code:Second"},
+        {Found([] { return ufoHolder.GetByUnique("Rainbow"); }, &UfoEntity::id),
+         "[Zd API] Data Not Found. ufo code:Rainbow"},
+        {Found([] { return paymentProductHolder.GetByProductCode("play.1"); }, &PaymentProductEntity::id), "1"},
+        {Found([] { return paymentProductHolder.GetByProductCode("apple.1"); }, &PaymentProductEntity::id),
+         "[Zd API] Data Not Found. payment_product productCode:apple.1"},
+        {Found([] { return bargainArticleHolder.GetBargainArticleEntities(5); }, &BargainArticleEntity::bargainSubno),
+         "2 1"},
+        {Found([] { return bargainArticleHolder.GetBargainArticleEntitie(5, 3); }, &BargainArticleEntity::bargainSubno),
+         "none"},
+        {Found([] { return bargainArticleHolder.GetByPrimary(5, 3); }, &BargainArticleEntity::bargainSubno),
+         "[Zd API] Data Not Found. bargain_article bargain_id:5 bargain_subno:3"},
+        {Found([] { return missionGroupHolder.GetByPrimary(3)->GetMissionGroupMissionEntities(); }, &Mission::subno),
+         "2 1"},
+        {Found([&] { return group.GetByPrimary(3, 1)->GetMissionGroupMissionInventoryEntities(); },
+               &MissionGroupMissionInventoryEntity::inventoryId),
+         "4 2"},
+        {Found([&] { return group.all.entities; }, &Mission::designCode), "0 0 2"},
+        {Found([] { return loginBonusHolder.GetAll(); }, &LoginBonusEntity::no), "1 1"},
+        {Found([] { return treasureEventHolder.GetByPrimary(1)->GetTreasureEventDailyEntities(); },
+               &TreasureEventDailyEntity::no),
+         "2 1"},
+        {Found([&] { return daily.GetByPrimary(1, 3); }, &TreasureEventDailyEntity::no),
+         "[Zd API] Data Not Found. treasure_event_daily treasure_event_id:1 no:3"},
+        {Found([] { return runClassHolder.GetByPrimary(1)->GetRunClassNext(); }, &RunClassEntity::id), "none"},
+        {Found([] { return runClassHolder.GetByPrimary(2)->GetRunClassPrev(); }, &RunClassEntity::id), "1"},
+        {Found([] { return runClassHolder.GetByPrimary(3)->GetRunClassNext(); }, &RunClassEntity::id), "none"},
+        {Found([] { return runClassRankingPrizeInventoryHolder.GetRunClassRankingPrizeInventoryEntities(2); },
+               &RunClassRankingPrizeInventoryEntity::rankingMin),
+         "4 1"},
+        {Found([] { return levelUserHolder.GetByPrimary(150)->GetNext(); }, &LevelUserEntity::level), "99"},
+        {Found([] { return levelUserHolder.GetByPrimary(1)->GetPrev(); }, &LevelUserEntity::level), "1"},
+        {Found([] { return levelUserHolder.GetByPrimary(99)->GetPrev(); }, &LevelUserEntity::level),
+         "[Zd API] Data Not Found. level_user level:98"},
+        {Found([] { return skillHolder.GetByUnique(1, 2, 3, 4); }, &SkillEntity::id), "8"},
+        {Found([] { return skillHolder.GetByUnique(1, 2, 3, 5); }, &SkillEntity::id),
+         "[Zd API] Data Not Found. skill run_trigger_id:1 run_mode_id:2 run_item_id:3 run_effect_id:5"},
+        {Found([] { return cosplayHolder.GetByPrimary(3); }, &CosplayEntity::id),
+         "[Zd API] Data Not Found. cosplay id:3"},
+    };
+    for (const auto& [found, expected] : cases) EXPECT_EQ(found, expected);
+    EXPECT_EQ(cosplayHolder.GetByPrimary(1)->NameIndention(), "ピボ\nシェフ");
+    EXPECT_EQ(cosplayHolder.GetByPrimary(2)->NameIndention(), "ピボ");
+    LoadRows(treasureEventHolder, R"([{"extra_clear_init": 10, "extra_clear_increment": 5,
+        "extra_inventory_count_init": 1, "extra_inventory_count_increment": 2}])");
+    EXPECT_EQ(treasureEventHolder.GetByPrimary(0)->ExtraClearItemCount(3), 20);
+    EXPECT_EQ(treasureEventHolder.GetByPrimary(0)->ExtraInventoryCount(3), 5);
 }
 
 TEST_F(MasterTablesTest, ACostumeIsNewForTheConfiguredDays) {

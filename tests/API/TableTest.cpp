@@ -1,4 +1,5 @@
 #include "API/Player/CollectionTables.h"
+#include "Runtime/Strings.h"
 #include "Support/SchedulerTest.h"
 #include "Support/Tables.h"
 
@@ -48,6 +49,50 @@ TEST_F(TableTest, APlayerTableKeepsItsRowsAndNotifiesInOrder) {
     EXPECT_EQ(kept->count, 0);
     EXPECT_EQ(dropped->level, 0);
     EXPECT_FALSE(owned.GetByPrimary(0, 7));
+}
+
+TEST_F(TableTest, AMergeTakesTheAnswersRowsInItsOrderAndKeepsTheObjectsThatComeAgain) {
+    // Each row of the table afterwards by its costume, "+" for a new object; then the old rows that were disposed.
+    const struct {
+        const char* answer;
+        const char* rows;
+        const char* dropped;
+    } cases[] = {
+        {R"([{"cosplay_id": 7}, {"cosplay_id": 5}])", "7 5", ""},
+        {R"([{"cosplay_id": 5}, {"cosplay_id": 5}])", "5 5+", "7"},
+        {R"([{"cosplay_id": 9}, {"user_id": 1, "cosplay_id": 7}])", "9+ 7+", "5 7"},
+        {"[]", "", "5 7"},
+    };
+    UserCosplayHolder& owned = APIData::userCosplayHolder;
+    for (const auto& [answer, rows, dropped] : cases) {
+        SCOPED_TRACE(answer);
+        APIData::Refresh();
+        LoadRows(owned, R"([{"cosplay_id": 5, "level": 3}, {"cosplay_id": 7, "level": 2}])");
+        const Rows<UserCosplayEntity> before = owned.all.entities;  // costumes 5 and 7
+        LoadRows(owned, answer);
+
+        std::vector<std::string> after, disposed;
+        for (const auto& row : owned.all.entities) {
+            after.push_back(std::to_string(row->cosplayId) + (std::ranges::count(before, row) ? "" : "+"));
+        }
+        for (const int i : {0, 1}) {
+            // A disposed row has lost its values.
+            if (before[i]->level == 0) disposed.emplace_back(i == 0 ? "5" : "7");
+        }
+        EXPECT_EQ(Runtime::Join(" ", after), rows);
+        EXPECT_EQ(Runtime::Join(" ", disposed), dropped);
+    }
+}
+
+TEST_F(TableTest, AMergeThatFailsHalfwayKeepsItsListAndWhatItHasUpdated) {
+    UserCosplayHolder& owned = APIData::userCosplayHolder;
+    LoadRows(owned, R"([{"cosplay_id": 5}, {"cosplay_id": 7}])");
+    const Rows<UserCosplayEntity> before = owned.all.entities;
+    EXPECT_THROW(LoadRows(owned, R"([{"cosplay_id": 5, "level": 4}, null, {"cosplay_id": 9}])"),
+                 Runtime::NullReferenceError);
+    EXPECT_EQ(owned.all.entities, before);
+    EXPECT_EQ(before[0]->level, 4);
+    EXPECT_EQ(before[1]->level, 1);
 }
 
 struct SampleEntity : WindowedRow<SampleEntity> {

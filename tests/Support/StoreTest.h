@@ -5,6 +5,7 @@
 #include "Common/DateTimeUtil.h"
 #include "Common/Util.h"
 #include "Runtime/Clock.h"
+#include "Runtime/Strings.h"
 #include "Support/SchedulerTest.h"
 #include "Support/Tables.h"
 
@@ -34,6 +35,24 @@ std::vector<std::int64_t> IdsOf(const Zd::API::Rows<T>& rows) {
     std::vector<std::int64_t> ids;
     for (const auto& row : rows) ids.push_back(IdOf(row));
     return ids;
+}
+
+// What a search gives, as text: one column of each row it finds ("none" for an empty row), or the message of what it
+// throws. Found([] { return table.GetByPrimary(1); }, &Entity::name)
+template <class Search, class Column>
+std::string Found(Search search, Column column) {
+    try {
+        const auto found = search();
+        if constexpr (requires { found.begin(); }) {
+            std::vector<std::string> values;
+            for (const auto& row : found) values.push_back(Runtime::ToString((*row).*column));
+            return Runtime::Join(" ", values);
+        } else {
+            return found ? Runtime::ToString((*found).*column) : "none";
+        }
+    } catch (const Runtime::Error& error) {
+        return error.what();
+    }
 }
 
 }  // namespace Testing

@@ -54,7 +54,8 @@ struct UserEventInventoryEntity : PlayerRow<UserEventInventoryEntity> {
     Int inventoryCountAfter{this, "inventory_count_after"};
     Int discardedBarterInventoryId{this, "discarded_barter_inventory_id"};
     Int discardedBarterInventoryCount{this, "discarded_barter_inventory_count"};
-    String comment{this, "comment"};
+    // Not part of the line: a line sent again with another text is still the same line.
+    String comment{this, "comment", Unlisted};
 };
 
 // The histories have the newest first.

@@ -47,6 +47,7 @@ void Record::CopyFrom(const Record& other) {
 std::string Record::PrintFields() const {
     std::string text;
     for (const FieldBase* field : fields_) {
+        if (field->GetRole() == Unlisted) continue;
         text.append(" ").append(field->WireKey()).append(":");
         text += field->GetRole() == Secret ? "***" : field->Printed();
     }

@@ -18,10 +18,12 @@ class Record;
 // A value that a table is searched by.
 using KeyValue = std::variant<std::int64_t, std::string_view>;
 
-// What a field is besides a value: part of its row's unique key, or something that is never printed.
-enum class Role { Plain, Key, Secret };
+// What a field is besides a value: part of its row's unique key, something whose value is never printed, or
+// something left out of the row's text altogether, and so out of the identity of a row without key columns.
+enum class Role { Plain, Key, Secret, Unlisted };
 inline constexpr Role Key = Role::Key;
 inline constexpr Role Secret = Role::Secret;
+inline constexpr Role Unlisted = Role::Unlisted;
 
 class FieldBase {
 public:
