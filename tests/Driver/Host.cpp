@@ -97,7 +97,9 @@ bool Host::RunOneLaunch() {
     int status = 0;
     ::waitpid(game, &status, 0);
     const bool wasKilled = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    if (handedBack && (status == 0 || wasKilled)) return true;
+    // A sanitizer may end a crashed process with a status of its own rather than the signal.
+    const bool hasCrashed = shared_.isCrashExpected.exchange(false) && status != 0;
+    if (hasCrashed || (handedBack && (status == 0 || wasKilled))) return true;
     ShowFailure(status);
     return false;
 }

@@ -65,6 +65,21 @@ void Journey::Kill() {
     std::raise(SIGKILL);
 }
 
+void Journey::RunCrashingLine() {
+    if (state.nextLine >= state.lines.size()) throw JourneyError("No line follows.");
+    const std::size_t line = state.nextLine++;
+    HandBack();
+    shared.isCrashExpected = true;
+    try {
+        RunLine(line);
+    } catch (...) {
+        shared.isCrashExpected = false;
+        throw;
+    }
+    shared.isCrashExpected = false;
+    throw JourneyError("The game went on after that line.");
+}
+
 void Journey::Note(const std::string& action) const {
     const std::string line = fmt::format("{:7.2f}  {}", Time::Real(), action);
     if (state.echo) std::cout << line << std::endl;

@@ -48,6 +48,8 @@ public:
     void EndLaunch(Ending ending) { ending_ = ending; }
     // Kills it here and now, in the middle of a line.
     void Kill();
+    // Runs the next line, which has to end this process as a crash does; the following lines run in a new process.
+    void RunCrashingLine();
 
     // Both launch the game if need be, and throw at the first failure in it that is not allowed.
     void Step(int frames = 1);

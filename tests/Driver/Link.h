@@ -58,6 +58,8 @@ struct Shared {
     // Unix time, for device and server alike. Journeys begin at noon in Japan on Wednesday, 15 January 2025.
     std::atomic<std::int64_t> microseconds = 1'736'910'000'000'000;
     std::atomic<std::size_t> runningLine = 0;
+    // Set while a line runs that is to end the game as a crash does.
+    std::atomic<bool> isCrashExpected = false;
 };
 
 // Lists `screensShot` in each folder of shots.

@@ -49,6 +49,10 @@ const Command relaunch("relaunch", "", "Quits the game. It starts again with the
 const Command kill("kill", "", "The same, without letting it tidy up.",
                    [](Journey& journey, Words&) { journey.EndLaunch(Journey::Ending::Killed); });
 
+const Command crashing("next line crashes", "",
+                       "Fails unless the following line ends the game as a crash does; then goes on in a new launch.",
+                       [](Journey& journey, Words&) { journey.RunCrashingLine(); });
+
 const Command data("data", "NAME", "Quits, and goes on in that data folder. Journeys begin in `first`.",
                    [](Journey& journey, Words& words) {
                        journey.state.dataName = words.Take();

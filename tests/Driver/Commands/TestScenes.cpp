@@ -53,6 +53,9 @@ void WriteTestAccount(Journey& journey, Words& words) {
 const Command testAccount("test account for", "DATA", "Makes the saved player the test account of that data folder.",
                           WriteTestAccount);
 
+const Value crashLog("crash log", "", "What the crash reporter has written into the data folder.",
+                     [](Journey& journey, Words&) { return TryReadFile(journey.DataFolder() / "crashes.log"); });
+
 const Command testScene("test scene", "NAME", "Opens it as --scene does.",
                         [](Journey& journey, Words& words) { Open(journey, words.Take()); });
 
