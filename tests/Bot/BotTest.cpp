@@ -130,6 +130,21 @@ TEST_F(BotTest, TheSameSeedGivesTheSameRun) {
     EXPECT_EQ(play(7), first);
 }
 
+// The bot plans by this: a drag is seen in its second step, and the runner answers it in the step after.
+TEST_F(BotTest, AFlickIsAnsweredInTheStepAfterTheOneThatSeesIt) {
+    LoadRun();
+    bot->SetEnabled(false);
+    ASSERT_TRUE(RunTo(5));
+    for (int frame = 0; player->playerStatus() != PlayerStatus::Run && frame < 120; ++frame) Step();
+    ASSERT_EQ(player->playerStatus(), PlayerStatus::Run);
+
+    InputQueue::Flick(FlickDirection::Up);
+    Step(2);
+    EXPECT_EQ(player->playerStatus(), PlayerStatus::Run);
+    Step();
+    EXPECT_EQ(player->playerStatus(), PlayerStatus::JumpUp);
+}
+
 // The tests above would mean nothing if the courses could be passed without a flick.
 TEST_F(BotTest, WithoutItTheRunnerCrashes) {
     LoadRun();
