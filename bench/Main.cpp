@@ -8,6 +8,7 @@
 #include "Driver/Host.h"
 #include "Driver/Journey.h"
 #include "Runtime/Strings.h"
+#include "bench/Bake/Bake.h"
 #include "bench/StartUp/StartUp.h"
 
 namespace {
@@ -29,7 +30,7 @@ Figures Play(const std::string& name, int metres) {
     return figures;
 }
 
-// A part is a journey, or the start-up.
+// A part is a journey, the start-up or the bake.
 struct Part {
     std::string name;
     std::vector<std::string> neededFor;
@@ -41,6 +42,7 @@ const std::vector<Part> parts = {
     {"frames", {"frame_to_floor_ratio", "frame_p99_to_mean", "draw_calls_max"}},
     {"tour", {"peak_rss_mib", "draw_calls_max"}},
     {"trips", {"rss_growth_percent"}},
+    {"bake", {"bake_full_seconds", "bake_unchanged_seconds"}},
 };
 
 bool Answers(const Part& part, const std::string& name) {
@@ -76,7 +78,8 @@ int main(int argc, char** argv) try {
     std::vector<std::string> asked;
     int metres = 5000;
     CLI::App commandLine("Measures the speed and the memory of Pirorun Dash.");
-    commandLine.add_option("names", asked, "Figures, or parts: startup, logic, frames, tour, trips (default: all)")
+    commandLine
+        .add_option("names", asked, "Figures, or parts: startup, logic, frames, tour, trips, bake (default: all)")
         ->check(CheckName);
     commandLine.add_option("--metres", metres, "A shorter run, for a quick look")->check(CLI::Range(50, 5000));
     CLI11_PARSE(commandLine, argc, argv);
@@ -88,7 +91,9 @@ int main(int argc, char** argv) try {
     for (const Part& part : parts) {
         const auto wants = [&](const std::string& name) { return Answers(part, name); };
         if (!asked.empty() && std::ranges::none_of(asked, wants)) continue;
-        Figures figures = part.name == "startup" ? MeasureStartUp() : Play(part.name, metres);
+        Figures figures = part.name == "startup" ? MeasureStartUp()
+                          : part.name == "bake"  ? MeasureBake()
+                                                 : Play(part.name, metres);
         Print(figures);
         all.merge(figures);
     }

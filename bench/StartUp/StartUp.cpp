@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "Runtime/Errors.h"
-#include "Runtime/Files.h"
 #include "Support/TemporaryFolder.h"
+#include "bench/Programs.h"
 
 namespace Bench {
 namespace {
@@ -16,18 +16,6 @@ struct Launch {
     double milliseconds = 0;
     double mebibytes = 0;
 };
-
-std::string Program(const std::string& name) {
-    return Runtime::ProgramRoot() / "bin" / name;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 Launch Probe(std::vector<std::string> command, std::vector<std::string> environment = {}) {
     environment.push_back("LD_PRELOAD=" + Program("first-picture-probe.so"));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "API/Master/BoosterTables.h"
@@ -156,6 +157,29 @@ TEST_F(CatalogueTest, EveryRowHasItsArt) {
             }
         }
     }
+}
+
+// A player downloads all of them, and nothing in them may be more than a picture, a sound, a layout or an index.
+TEST_F(CatalogueTest, BundlesAreSmallZipsOfPlainData) {
+    const std::pair<std::regex, std::string> kinds[] = {
+        {std::regex(R"((index|manifest)\.json)"), "{"},
+        {std::regex(R"(sprites/[\w-]+\.png)"), "\x89PNG\r\n\x1a\n"},
+        {std::regex(R"(sounds/[\w-]+\.wav)"), "RIFF"},
+        {std::regex(R"(layouts/[\w-]+\.xml)"), "<"},
+    };
+    const auto isData = [&](const std::string& name, const std::string& bytes) {
+        return std::ranges::any_of(kinds, [&](const auto& kind) {
+            return std::regex_match(name, kind.first) && bytes.starts_with(kind.second);
+        });
+    };
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Assets() / "bundles")) {
+        total += file.file_size();
+        for (const auto& [name, bytes] : Baker::Unzip(Runtime::ReadFile(file.path()))) {
+            EXPECT_TRUE(isData(name, bytes)) << file.path().filename().string() << " holds " << name;
+        }
+    }
+    EXPECT_LT(total, 60'000'000u);
 }
 
 TEST_F(CatalogueTest, LevelsAndMissionsHaveNoGaps) {
