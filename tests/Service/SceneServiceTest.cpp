@@ -36,6 +36,7 @@ TEST_F(SceneServiceTest, AdditiveScenesStackAndASecondRequestIsLost) {
 
     Finish(Manager::UnloadAndLoadSceneAdditive(Scene::Otomo));
     EXPECT_TRUE(World::FindScene("Otomo") && !World::FindScene("Gacha"));
+    EXPECT_TRUE(Manager::isSceneAdditive()) << "The swap's unload ends before its load starts.";
     Finish(Manager::UnloadAndLoadScene(Scene::Title));
     EXPECT_EQ(Manager::currentSceneAdditive(), Scene::SplashDummy);
 }
