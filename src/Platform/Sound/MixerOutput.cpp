@@ -28,6 +28,55 @@ void QuietenAlsa() {
     if (setHandler) setHandler(IgnoreComplaint);
 }
 
+// SDL_mixer is opened with the sound, apart from the libraries that the game was linked with. Linked in, it and the
+// decoders that it brings along lengthened the list that each of the graphics driver's many symbols is looked up in,
+// and so the time to the first picture.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_GroupAvailable) GroupAvailable = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_MasterVolume) MasterVolume = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+};
+
+// Null when the library or one of its functions is missing: the game then runs silent, as without a device.
+const Mixer* OpenMixer() {
+    void* library = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Mixer mixer;
+    bool found = true;
+    const auto find = [&]<class Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(::dlsym(library, name));
+        found = found && function;
+    };
+    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
+    find(mixer.AllocateChannels, "Mix_AllocateChannels");
+    find(mixer.CloseAudio, "Mix_CloseAudio");
+    find(mixer.GroupAvailable, "Mix_GroupAvailable");
+    find(mixer.Volume, "Mix_Volume");
+    find(mixer.MasterVolume, "Mix_MasterVolume");
+    find(mixer.PlayChannel, "Mix_PlayChannel");
+    find(mixer.HaltChannel, "Mix_HaltChannel");
+    find(mixer.Pause, "Mix_Pause");
+    find(mixer.Resume, "Mix_Resume");
+    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    find(mixer.FreeChunk, "Mix_FreeChunk");
+    return found ? &mixer : nullptr;
+}
+
+// Opened once, by the first output; the library stays loaded, as the leak checker needs it to.
+const Mixer* TheMixer() {
+    static const Mixer* const mixer = OpenMixer();
+    return mixer;
+}
+
 }  // namespace
 
 // When its clip has ended, its channel may pass to another voice; from then on it does nothing.
@@ -40,16 +89,16 @@ public:
 
     ~Channel() override {
         if (owner_ != this) return;
-        Mix_HaltChannel(number_);
+        TheMixer()->HaltChannel(number_);
         owner_ = nullptr;
     }
 
     void SetVolume(float volume) override {
-        if (owner_ == this) Mix_Volume(number_, MixerVolume(volume));
+        if (owner_ == this) TheMixer()->Volume(number_, MixerVolume(volume));
     }
 
     void SetPaused(bool paused) override {
-        if (owner_ == this) paused ? Mix_Pause(number_) : Mix_Resume(number_);
+        if (owner_ == this) paused ? TheMixer()->Pause(number_) : TheMixer()->Resume(number_);
     }
 
 private:
@@ -60,29 +109,30 @@ private:
 
 MixerOutput::MixerOutput() : owners_(channelCount) {
     QuietenAlsa();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    open_ = Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0;
-    open_ ? static_cast<void>(Mix_AllocateChannels(channelCount)) : SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const Mixer* mixer = TheMixer();
+    if (!mixer || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    open_ = mixer->OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0;
+    open_ ? static_cast<void>(mixer->AllocateChannels(channelCount)) : SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 MixerOutput::~MixerOutput() {
     if (!open_) return;
     chunks_.clear();
-    Mix_CloseAudio();
+    TheMixer()->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<MixerOutput::Voice> MixerOutput::Play(const Engine::AudioClip& clip, bool loop, float volume) {
-    const int number = open_ ? Mix_GroupAvailable(-1) : -1;
+    const int number = open_ ? TheMixer()->GroupAvailable(-1) : -1;
     if (number < 0) return nullptr;
     const std::shared_ptr<Mix_Chunk> chunk = Decoded(clip);
-    Mix_Volume(number, MixerVolume(volume));
-    if (Mix_PlayChannel(number, chunk.get(), loop ? -1 : 0) < 0) return nullptr;
+    TheMixer()->Volume(number, MixerVolume(volume));
+    if (TheMixer()->PlayChannel(number, chunk.get(), loop ? -1 : 0) < 0) return nullptr;
     return std::make_unique<Channel>(owners_[static_cast<std::size_t>(number)], number, chunk);
 }
 
 void MixerOutput::SetSilenced(bool silenced) const {
-    if (open_) Mix_MasterVolume(silenced ? 0 : MIX_MAX_VOLUME);
+    if (open_) TheMixer()->MasterVolume(silenced ? 0 : MIX_MAX_VOLUME);
 }
 
 std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const Engine::AudioClip& clip) {
@@ -90,9 +140,9 @@ std::shared_ptr<Mix_Chunk> MixerOutput::Decoded(const Engine::AudioClip& clip) {
     std::erase_if(chunks_, [](const auto& entry) { return entry.first.expired(); });
 
     const std::string file = clip->Read();
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    Mix_Chunk* chunk = TheMixer()->LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!chunk) throw Engine::MissingAssetError("The sound " + clip->name + " cannot be read: " + Mix_GetError());
-    return chunks_[clip.Shared()] = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
+    return chunks_[clip.Shared()] = std::shared_ptr<Mix_Chunk>(chunk, TheMixer()->FreeChunk);
 }
 
 }  // namespace Platform
