@@ -2,7 +2,8 @@
 
 find_package(PkgConfig REQUIRED)
 
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# The network opens libcurl itself; only its header is needed here.
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Fmt REQUIRED IMPORTED_TARGET fmt)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 harfbuzz)

@@ -3,8 +3,7 @@
 #include <chrono>
 #include <map>
 
-#include <curl/curl.h>
-
+#include "Platform/Http/Curl.h"
 #include "Platform/Http/Url.h"
 
 namespace Platform {
@@ -14,19 +13,19 @@ class CurlHttp::Pool {
 public:
     void Add(CURL* handle, std::function<void(CURLcode)> onEnd) {
         running_[handle] = std::move(onEnd);
-        curl_multi_add_handle(multi_.get(), handle);
+        Curl::Get().multi_add_handle(multi_.get(), handle);
     }
 
     void Remove(CURL* handle) {
-        if (running_.erase(handle) > 0) curl_multi_remove_handle(multi_.get(), handle);
+        if (running_.erase(handle) > 0) Curl::Get().multi_remove_handle(multi_.get(), handle);
     }
 
     bool IsBusy() const { return !running_.empty(); }
 
     void Pump() {
         int count = 0;
-        curl_multi_perform(multi_.get(), &count);
-        while (const CURLMsg* queued = curl_multi_info_read(multi_.get(), &count)) {
+        Curl::Get().multi_perform(multi_.get(), &count);
+        while (const CURLMsg* queued = Curl::Get().multi_info_read(multi_.get(), &count)) {
             const CURLMsg message = *queued;
             const auto onEnd = std::move(running_.at(message.easy_handle));
             Remove(message.easy_handle);
@@ -34,10 +33,10 @@ public:
         }
     }
 
-    void Sleep(int milliseconds) { curl_multi_poll(multi_.get(), nullptr, 0, milliseconds, nullptr); }
+    void Sleep(int milliseconds) { Curl::Get().multi_poll(multi_.get(), nullptr, 0, milliseconds, nullptr); }
 
 private:
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{Curl::Get().multi_init(), Curl::Get().multi_cleanup};
     std::map<CURL*, std::function<void(CURLcode)>> running_;
 };
 
@@ -63,7 +62,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(handle_.get(), option, value);
+        Curl::Get().easy_setopt(handle_.get(), option, value);
     }
 
     void Begin() {
@@ -73,7 +72,7 @@ private:
             return;
         }
         received_.clear();
-        curl_easy_reset(handle_.get());
+        Curl::Get().easy_reset(handle_.get());
         Set(CURLOPT_URL, request_.url.c_str());
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -88,8 +87,8 @@ private:
     }
 
     void AttachBody() {
-        headers_.reset(
-            curl_slist_append(curl_slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:"));
+        headers_.reset(Curl::Get().slist_append(
+            Curl::Get().slist_append(nullptr, "Content-Type: application/octet-stream"), "Expect:"));
         Set(CURLOPT_HTTPHEADER, headers_.get());
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
         Set(CURLOPT_POSTFIELDS, request_.body.data());
@@ -105,10 +104,10 @@ private:
     void End(CURLcode result) {
         long status = 0;
         const char* location = nullptr;
-        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &location);
+        Curl::Get().easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl::Get().easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &location);
         if (result != CURLE_OK) {
-            response_ = HttpResponse::NetworkError(curl_easy_strerror(result));
+            response_ = HttpResponse::NetworkError(Curl::Get().easy_strerror(result));
         } else if (location) {
             Redirect(status, location);
         } else {
@@ -134,13 +133,13 @@ private:
     HttpRequest request_;
     Runtime::Bytes received_;
     std::optional<HttpResponse> response_;
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, Curl::Get().slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{Curl::Get().easy_init(), Curl::Get().easy_cleanup};
 };
 
 CurlHttp::CurlHttp(Reach reach) : reach_(reach) {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (started != CURLE_OK) throw Runtime::Error(curl_easy_strerror(started));
+    static const CURLcode started = Curl::Get().global_init(CURL_GLOBAL_DEFAULT);
+    if (started != CURLE_OK) throw Runtime::Error(Curl::Get().easy_strerror(started));
     pool_ = std::make_shared<Pool>();
 }
 

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <curl/curl.h>
-
+#include "Platform/Http/Curl.h"
 #include "Runtime/Strings.h"
 
 namespace Platform {
@@ -14,13 +13,13 @@ namespace {
 
 // Takes over a text that libcurl allocated.
 std::string Adopt(char* text) {
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, Curl::Get().free);
     return text ? text : "";
 }
 
 std::string PartOf(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    curl_url_get(url, part, &text, CURLU_DEFAULT_PORT);
+    Curl::Get().url_get(url, part, &text, CURLU_DEFAULT_PORT);
     return Runtime::ToLower(Adopt(text));
 }
 
@@ -28,8 +27,8 @@ std::string PartOf(CURLU* url, CURLUPart part) {
 
 // The parser is the one that will make the connection, so the two cannot disagree about the host.
 std::optional<Origin> Origin::Of(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl::Get().url(), Curl::Get().url_cleanup);
+    if (Curl::Get().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     return Origin{PartOf(parsed.get(), CURLUPART_SCHEME), PartOf(parsed.get(), CURLUPART_HOST),
                   PartOf(parsed.get(), CURLUPART_PORT)};
 }
@@ -54,12 +53,12 @@ bool IsAllowedRedirect(const std::string& from, const std::string& to, bool carr
 }
 
 std::optional<std::string> ResolveUrl(const std::string& base, const std::string& link) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl::Get().url(), Curl::Get().url_cleanup);
     for (const std::string& step : {base, link}) {
-        if (curl_url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK) return std::nullopt;
+        if (Curl::Get().url_set(parsed.get(), CURLUPART_URL, step.c_str(), 0) != CURLUE_OK) return std::nullopt;
     }
     char* text = nullptr;
-    curl_url_get(parsed.get(), CURLUPART_URL, &text, 0);
+    Curl::Get().url_get(parsed.get(), CURLUPART_URL, &text, 0);
     return Adopt(text);
 }
 
@@ -70,7 +69,7 @@ bool IsWebAddress(const std::string& text) {
 
 std::string EscapeUrl(std::string_view text) {
     if (text.empty()) return {};
-    return Adopt(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    return Adopt(Curl::Get().easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
 }
 
 }  // namespace Platform
