@@ -1,21 +1,19 @@
 #include "Platform/Http/Curl.h"
 
-#include <dlfcn.h>
-
 #include <string>
 
+#include "Platform/LocalLibrary.h"
 #include "Runtime/Errors.h"
 
 namespace Platform::Curl {
 namespace {
 
 Library Open() {
-    void* handle = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) throw Runtime::Error(std::string("The game cannot open libcurl: ") + ::dlerror());
+    const LocalLibrary curl("libcurl.so.4");
+    if (!curl.IsOpen()) throw Runtime::Error(std::string("The game cannot open libcurl: ") + ::dlerror());
     Library library;
-    const auto find = [handle]<class Function>(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(::dlsym(handle, name));
-        if (!function) throw Runtime::Error(std::string("The libcurl installed has no ") + name + ".");
+    const auto find = [&curl]<class Function>(Function*& function, const char* name) {
+        if (!curl.Find(function, name)) throw Runtime::Error(std::string("The libcurl installed has no ") + name + ".");
     };
     find(library.global_init, "curl_global_init");
     find(library.easy_init, "curl_easy_init");

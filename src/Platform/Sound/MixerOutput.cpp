@@ -1,9 +1,11 @@
 #include "Platform/Sound/MixerOutput.h"
 
-#include <dlfcn.h>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include "Platform/LocalLibrary.h"
 
 namespace Platform {
 namespace {
@@ -23,9 +25,8 @@ void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 // Without a sound card ALSA would fill the terminal with complaints, though the game just runs silent.
 void QuietenAlsa() {
     using Handler = void(const char* file, int line, const char* function, int error, const char* format, ...);
-    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
-    auto* setHandler = reinterpret_cast<int (*)(Handler*)>(alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr);
-    if (setHandler) setHandler(IgnoreComplaint);
+    int (*setHandler)(Handler*) = nullptr;
+    if (LocalLibrary("libasound.so.2").Find(setHandler, "snd_lib_error_set_handler")) setHandler(IgnoreComplaint);
 }
 
 // SDL_mixer is opened with the sound, apart from the libraries that the game was linked with. Linked in, it and the
@@ -46,35 +47,25 @@ struct Mixer {
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
 };
 
-// Null when the library or one of its functions is missing: the game then runs silent, as without a device.
-const Mixer* OpenMixer() {
-    void* library = ::dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    static Mixer mixer;
-    bool found = true;
-    const auto find = [&]<class Function>(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(::dlsym(library, name));
-        found = found && function;
-    };
-    find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice");
-    find(mixer.AllocateChannels, "Mix_AllocateChannels");
-    find(mixer.CloseAudio, "Mix_CloseAudio");
-    find(mixer.GroupAvailable, "Mix_GroupAvailable");
-    find(mixer.Volume, "Mix_Volume");
-    find(mixer.MasterVolume, "Mix_MasterVolume");
-    find(mixer.PlayChannel, "Mix_PlayChannel");
-    find(mixer.HaltChannel, "Mix_HaltChannel");
-    find(mixer.Pause, "Mix_Pause");
-    find(mixer.Resume, "Mix_Resume");
-    find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-    find(mixer.FreeChunk, "Mix_FreeChunk");
-    return found ? &mixer : nullptr;
+// Nothing when the library or one of its functions is missing: the game then runs silent, as without a device.
+std::optional<Mixer> OpenMixer() {
+    const LocalLibrary library("libSDL2_mixer-2.0.so.0");
+    Mixer mixer;
+    const bool found =
+        library.Find(mixer.OpenAudioDevice, "Mix_OpenAudioDevice") &&
+        library.Find(mixer.AllocateChannels, "Mix_AllocateChannels") &&
+        library.Find(mixer.CloseAudio, "Mix_CloseAudio") && library.Find(mixer.GroupAvailable, "Mix_GroupAvailable") &&
+        library.Find(mixer.Volume, "Mix_Volume") && library.Find(mixer.MasterVolume, "Mix_MasterVolume") &&
+        library.Find(mixer.PlayChannel, "Mix_PlayChannel") && library.Find(mixer.HaltChannel, "Mix_HaltChannel") &&
+        library.Find(mixer.Pause, "Mix_Pause") && library.Find(mixer.Resume, "Mix_Resume") &&
+        library.Find(mixer.LoadWAV_RW, "Mix_LoadWAV_RW") && library.Find(mixer.FreeChunk, "Mix_FreeChunk");
+    return found ? std::optional(mixer) : std::nullopt;
 }
 
-// Opened once, by the first output; the library stays loaded, as the leak checker needs it to.
+// Opened once, by the first output.
 const Mixer* TheMixer() {
-    static const Mixer* const mixer = OpenMixer();
-    return mixer;
+    static const std::optional<Mixer> mixer = OpenMixer();
+    return mixer ? &*mixer : nullptr;
 }
 
 }  // namespace
