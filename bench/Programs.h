@@ -2,6 +2,7 @@
 
 // The other programs of the build, which the figures start as processes of their own.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ inline std::vector<char*> Pointers(std::vector<std::string>& texts) {
     pointers.push_back(nullptr);
     return pointers;
 }
+
+// Runs a program with its standard output into a file, and waits for it. True when it started and exited with 0.
+bool Run(std::vector<std::string> command, const std::filesystem::path& output, char** environment);
 
 }  // namespace Bench

@@ -1,8 +1,5 @@
 #include "bench/Bake/Bake.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Runtime/Errors.h"
@@ -14,16 +11,7 @@ namespace {
 
 // From the sources that the baker was built for, on all of the machine's cores.
 void Bake(const std::filesystem::path& output) {
-    std::vector<std::string> command = {Program("pirorun-bake"), "--output", output.string()};
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t process = 0;
-    int status = 0;
-    const int error =
-        ::posix_spawn(&process, command.front().c_str(), &actions, nullptr, Pointers(command).data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (error != 0 || ::waitpid(process, &status, 0) != process || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!Run({Program("pirorun-bake"), "--output", output.string()}, "/dev/null", environ)) {
         throw Runtime::Error("The bake into " + output.string() + " has failed.");
     }
 }

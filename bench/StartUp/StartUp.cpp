@@ -1,8 +1,5 @@
 #include "bench/StartUp/StartUp.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Runtime/Errors.h"
@@ -24,15 +21,8 @@ Launch Probe(std::vector<std::string> command, std::vector<std::string> environm
 
     const Testing::TemporaryFolder folder;
     const std::filesystem::path output = folder / "output";
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
-    pid_t process = 0;
     const double start = NowMilliseconds();
-    const int error = ::posix_spawn(&process, command.front().c_str(), &actions, nullptr, Pointers(command).data(),
-                                    Pointers(environment).data());
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (error == 0) ::waitpid(process, nullptr, 0);
+    Run(command, output, Pointers(environment).data());
 
     double end = 0, mebibytes = 0;
     if (!(std::ifstream(output) >> end >> mebibytes)) throw Runtime::Error(command.front() + " showed no picture.");
